@@ -1,0 +1,12 @@
+#include "app/scene/game_scene.h"
+
+#include "core/main_hub.h"
+
+namespace reeflark {
+
+void build_game_scene(engine::Node& scene, const Launch& launch) {
+  scene.name = "game";
+  scene.add_child("Main").add<Main>(launch.build);
+}
+
+}  // namespace reeflark
