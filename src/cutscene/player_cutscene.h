@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "engine/scene/node.h"
+
+namespace reeflark {
+
+struct data_cutscene_element;
+
+// Remembers which story scenes have been seen, and takes the game out of play to show each one once.
+class player_cutscene : public engine::Component {
+ public:
+  std::vector<const data_cutscene_element*> list;
+  // What the scene on show calls at its end.
+  std::function<void()> onCutsceneFinished;
+
+  // Does nothing, and does not run the action, for no scene, a seen one, or outside the base dimension.
+  void Show(const data_cutscene_element* cutscene, std::function<void()> action = {});
+  void Godmod_Show(const data_cutscene_element* cutscene);
+
+  bool has_seen(const data_cutscene_element* cutscene) const;
+  // From the first darkening until the game has faded back in.
+  bool busy() const { return showing_.has_value(); }
+  void finish_scene();
+
+  void wake() override;
+
+ private:
+  struct Request {
+    const data_cutscene_element* cutscene;
+    std::function<void()> action;
+  };
+
+  void Save();
+  void Load();
+  bool requested(const data_cutscene_element* cutscene) const;
+  void begin(Request request);
+  engine::Routine IE_Show();
+  void Finish();
+  engine::Routine IE_Finish();
+
+  std::optional<Request> showing_;
+  std::deque<Request> waiting_;
+  engine::Handle<engine::Node> scene_;
+};
+
+}  // namespace reeflark

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/base/math.h"
+
+namespace reeflark {
+
+// A stroll along the deck, as the angler and the pet take when there is nothing to catch.
+struct deck_walk {
+  static constexpr engine::Vec3 euler_right{0};
+  static constexpr engine::Vec3 euler_left{0, 180, 0};
+
+  float roam_speed = 0.3F;
+  float offset_target_x = 0;
+  engine::Vec3 offset{0};  // from the ship's character anchor
+
+  static float random_rest();
+  void pick_target();
+  void halt() { offset_target_x = offset.x; }
+  bool arrived() const { return offset.x == offset_target_x; }
+  void step();
+  engine::Vec3 facing(float x) const { return x >= offset.x ? euler_right : euler_left; }
+};
+
+}  // namespace reeflark
