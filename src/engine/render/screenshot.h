@@ -1,0 +1,19 @@
+// Draws the running world as it stands, off screen and with smoothed edges, at Device::screen_size.
+// It needs no display; the first call starts a renderer that lasts as long as the world. Throws DisplayError.
+#pragma once
+
+#include <stdexcept>
+
+#include "engine/render/picture.h"
+
+namespace engine {
+
+class DisplayError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+Bitmap take_screenshot();
+void save_screenshot(const std::filesystem::path& file);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+// What there is to draw: the live cameras, drawables and overlays of a world. Keeping this list is all that they cost
+// in a run without a display.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+namespace engine {
+
+class Atmosphere;
+class Camera;
+class DrawQueue;
+class TouchArea;
+
+// Anything that a camera can see. A class that overrides on_enable or on_disable calls this one's too.
+class Drawable : public Component {
+ public:
+  // Once a frame for each camera that sees its node's layer. It only reads the scene.
+  virtual void draw(DrawQueue& queue) const = 0;
+
+  void on_enable() override;
+  void on_disable() override;
+};
+
+// The framebuffer that an overlay draws on. It is bound, with a viewport over all of it, no depth test, no culling, no
+// scissor, and blending for premultiplied colours; the overlay may leave any of that changed.
+struct DrawTarget {
+  glm::ivec2 size;  // in its own pixels; Device::screen_size is stretched over it
+};
+
+struct Overlay {
+  Handle<Component> owner;  // it is drawn while this is live, and ends with it
+  int order = 0;            // among the cameras' orders; the lowest is drawn first
+  std::function<void(const DrawTarget&)> draw;
+};
+
+struct Stage {
+  std::vector<Handle<Camera>> cameras;
+  std::vector<Handle<Drawable>> drawables;
+  std::vector<Handle<TouchArea>> touch_areas;
+  std::vector<Handle<Atmosphere>> atmospheres;  // the first lights every camera that names none
+  std::vector<Overlay> overlays;
+};
+
+// The running world's stage.
+Stage& stage();
+
+}  // namespace engine
