@@ -15,6 +15,7 @@ namespace engine {
 
 // While one is open, added components do not wake; they do, in the order added, when it closes. Open one to set fields
 // or wire components together first. Without one, a component on an active node wakes inside Node::add.
+// One that is opened inside another leaves the waking to the outer.
 class Assembly {
  public:
   Assembly();
@@ -128,13 +129,15 @@ class Node : public Object {
   }
 
  private:
+  friend class Assembly;
   friend class World;
 
   explicit Node(std::string node_name) : name(std::move(node_name)) {}
 
   void attach(std::unique_ptr<Component> component, uint8_t phases);
   void update_active();
-  void spread_active(std::vector<Handle<Component>>& affected);
+  void spread_active(std::vector<Component*>& affected);
+  static void release(const std::vector<Handle<Component>>& components);
   bool counts(Inactive inactive) const { return active_self_ || inactive == Inactive::include; }
 
   template <class T>

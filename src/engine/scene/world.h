@@ -53,6 +53,7 @@ class World {
   Node& root() const { return *root_; }
 
   // At the end of the frame, destroys the running scene and builds the next inside one Assembly.
+  // Before the first frame it does so at once.
   void load_scene(std::function<void(Node&)> build);
 
   void step(float real_seconds);
@@ -88,7 +89,6 @@ class World {
   friend class Assembly;
   friend class Component;
   friend class Node;
-  friend class RoutineHandle;
 
   void* find_service(const std::type_info& type) const;
   [[noreturn]] static void throw_missing_service(const std::type_info& type);
@@ -97,6 +97,7 @@ class World {
   void run_phase(Phase phase, void (Component::*callback)());
   void broadcast(const std::function<void(Component&)>& call);
   void run_destruction();
+  void swap_scene();
   static void retire(Component& component);
   static void retire(Node& node);
 

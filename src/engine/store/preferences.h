@@ -43,6 +43,7 @@ class Preferences {
   class DirectoryLock;
 
   void open();
+  void start_over(std::string_view reason);
   void write_changes();
 
   std::filesystem::path directory_;

@@ -1,0 +1,126 @@
+#include "engine/scene/registry.h"
+#include "engine/scene/template.h"
+#include "engine/base/log.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Steps = std::vector<std::string>;
+
+class Recorder : public Component {
+ public:
+  float size = 0;
+  Handle<Node> partner;
+
+  void wake() override { note("wake"); }
+  void on_enable() override { note("enable"); }
+  void start() override { note("start"); }
+  void update() override { note("update"); }
+  void late_update() override { note("late"); }
+  void on_disable() override { note("disable"); }
+  void on_destroy() override { note("destroy"); }
+  void grow(float by) { size += by; }
+
+ private:
+  void note(const std::string& step) const { service<Steps>().push_back(node().name + ' ' + step); }
+};
+
+ENGINE_COMPONENT(Recorder) {
+  type.field("size", &Recorder::size).field("partner", &Recorder::partner).method("grow", &Recorder::grow);
+}
+
+class Lifecycle : public EngineTest {
+ protected:
+  static Steps steps() { return std::exchange(service<Steps>(), {}); }
+};
+
+TEST_F(Lifecycle, AllWakesOfASceneComeBeforeAnyStart) {
+  world.load_scene([](Node& scene) {
+    scene.add_child("a").add<Recorder>();
+    scene.add_child("b").add<Recorder>();
+    scene.add_child("hidden", false).add<Recorder>();
+    EXPECT_TRUE(steps().empty());
+  });
+  frames();
+  EXPECT_THAT(steps(), ElementsAre("a wake", "a enable", "b wake", "b enable", "a start", "b start", "a update",
+                                   "b update", "a late", "b late"));
+}
+
+TEST_F(Lifecycle, AParentsFlagReachesItsChildrenAtOnceAndStartRunsOnlyOnce) {
+  Node& parent = world.scene().add_child("parent");
+  parent.add_child("a").add<Recorder>();
+  frames();
+  steps();
+  parent.set_active(false);
+  frames();
+  parent.set_active(true);
+  frames();
+  EXPECT_THAT(steps(), ElementsAre("a disable", "a enable", "a update", "a late"));
+}
+
+TEST_F(Lifecycle, DestructionWaitsForTheFramesEndAndEmptiesHandles) {
+  Node& parent = world.scene().add_child("parent");
+  const Handle<Recorder> recorder = parent.add_child("a").add<Recorder>();
+  recorder->node().destroy();
+  parent.destroy();
+  EXPECT_TRUE(recorder);
+  frames();
+  EXPECT_FALSE(recorder);
+  EXPECT_THAT(steps(), ElementsAre("a wake", "a enable", "a start", "a update", "a late", "a disable", "a destroy"));
+}
+
+TEST_F(Lifecycle, TransformsGoBothWaysThroughTurnedAndFlattenedParents) {
+  Node& parent = world.scene().add_child("parent");
+  parent.position = {1, 2, 3};
+  parent.euler = {20, 90, -35};
+  parent.scale = {2, 2, 2};
+  Node& child = parent.add_child("child");
+  child.set_world_position({4, 5, 6});
+  child.set_world_euler({10, 20, 30});
+  EXPECT_LT(glm::distance(Vec3(child.world_matrix()[3]), Vec3(4, 5, 6)), 1e-4);
+  EXPECT_LT(glm::distance(child.world_euler(), Vec3(10, 20, 30)), 1e-2);
+
+  parent.scale = Vec3(0);
+  child.set_world_position({7, 8, 9});
+  EXPECT_EQ(child.world_position(), parent.position);
+}
+
+TEST_F(Lifecycle, ATemplateExtendsAnotherAndIsAwakeWhenItIsHandedOver) {
+  write_content("base.json", R"({"params": {"size": 1}, "components": {"Recorder": {"size": "$size", "partner": "b"}},
+                                 "children": {"b": {"position": [1, 2, 3]}, "unwanted": {}}})");
+  write_content("a.json", R"({"extends": "base", "params": {"size": 5}, "children": {"unwanted": null}})");
+  Node& made = instantiate_required("a", world.scene());
+  EXPECT_THAT(steps(), ElementsAre("a wake", "a enable"));
+  EXPECT_EQ(made.children().size(), 1U);
+  EXPECT_EQ(made.get<Recorder>()->partner->position, Vec3(1, 2, 3));
+  EXPECT_TRUE(send(made, "grow", 2));
+  EXPECT_EQ(made.get<Recorder>()->size, 7);
+}
+
+TEST_F(Lifecycle, ABrokenTemplateNamesItsFaultAndLeavesNothingBehind) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"components": {"Recorder": {"size": "big"}}})", "Recorder: size: expected a number"},
+      {R"({"components": {"Recorder": {"partner": "nobody"}}})", "partner: expected the path of a node"},
+      {R"({"children": {"b": {"components": {"Nothing": {}}}}})", "b: Nothing: no such component"},
+      {R"({"extends": "broken"})", "extends itself"},
+      {R"({"extends": "../outside"})", "no such file"},
+      {"{", "parse error"},
+  };
+  for (const auto& [text, reason] : cases) {
+    write_content("broken.json", text);
+    std::string warning;
+    const LogCapture capture([&](LogLevel, std::string_view line) { warning = line; });
+    EXPECT_EQ(instantiate("broken", world.scene()), nullptr);
+    EXPECT_THAT(warning, testing::AllOf(HasSubstr("broken.json"), HasSubstr(reason)));
+    frames();
+    content().unload_unused();
+  }
+  EXPECT_TRUE(steps().empty());
+  EXPECT_TRUE(world.scene().children().empty());
+}
+
+}  // namespace
+}  // namespace engine
