@@ -13,9 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Names can come from a save or a server, and must not lead out of the content.
-bool stays_inside(std::string_view file) {
-  return !file.starts_with('/') && file.find("..") == std::string_view::npos;
-}
+bool stays_inside(std::string_view file) { return !file.starts_with('/') && file.find("..") == std::string_view::npos; }
 
 template <class Iterator>
 std::vector<std::string> list_files(const std::vector<fs::path>& roots, std::string_view folder,

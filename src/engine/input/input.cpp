@@ -71,7 +71,8 @@ void Input::release(int pointer, Vec2 position) {
 }
 
 void Input::turn_wheel(Vec2 position, float notches_up) {
-  queue_.emplace_back([=, this] { tell(nearest_with<DragHandler>(hit(position)), &DragHandler::on_wheel, notches_up); });
+  queue_.emplace_back(
+      [=, this] { tell(nearest_with<DragHandler>(hit(position)), &DragHandler::on_wheel, notches_up); });
 }
 
 void Input::press_key(std::string name) {
@@ -129,9 +130,10 @@ void Input::deliver() {
 void Input::begin_contact(int pointer, Vec2 position) {
   end_contact(pointer, false);
   Node* under = hit(position);
-  const Contact& contact = contacts_[pointer] = {.pointer = {.id = pointer, .position = position, .press_position = position},
-                                                 .pressed = nearest_with<PointerHandler>(under),
-                                                 .draggable = nearest_with<DragHandler>(under)};
+  const Contact& contact =
+      contacts_[pointer] = {.pointer = {.id = pointer, .position = position, .press_position = position},
+                            .pressed = nearest_with<PointerHandler>(under),
+                            .draggable = nearest_with<DragHandler>(under)};
   presses_.push_back(contact.pointer);
   tell(contact.pressed.get(), &PointerHandler::on_pointer_down, contact.pointer);
 }

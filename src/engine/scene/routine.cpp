@@ -107,7 +107,8 @@ void RoutineScheduler::resume_each(IsDue is_due) {
 
 void RoutineScheduler::resume_due() {
   const Time& time = world().time;
-  resume_each([&](const auto& routine) { return routine.waiting_since_frame < time.frame && routine.wait_is_over(time); });
+  resume_each(
+      [&](const auto& routine) { return routine.waiting_since_frame < time.frame && routine.wait_is_over(time); });
 }
 
 void RoutineScheduler::resume_at_frame_end() {

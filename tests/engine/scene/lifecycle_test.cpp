@@ -1,6 +1,6 @@
+#include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
-#include "engine/base/log.h"
 #include "support/engine_test.h"
 
 namespace engine {
