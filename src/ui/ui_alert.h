@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text_args.h"
+#include "engine/scene/component.h"
+
+namespace engine {
+class Group;
+}
+
+namespace reeflark {
+
+class HyperText;
+
+// The toast, and the tips that it shows now and then. A new toast replaces the one showing; none is queued.
+class ui_alert : public engine::Component {
+ public:
+  static constexpr float kTipTime = 7;
+
+  // The banner is built on `layer`, which view modes may hide; this component's own node stays active.
+  explicit ui_alert(engine::Node& layer);
+
+  engine::Group* myCanvas = nullptr;
+  HyperText* myText = nullptr;
+  float time_wait_default = 2;
+  float routine_time = 25;
+  std::vector<std::string> routine_codes;
+
+  void alert(std::string_view code, bool isError);
+  void alert(std::string_view code, bool isError, const TextArgs& options);
+  void alert(std::string_view code, float time, bool isError);
+  void start_alert(std::string text, float time, bool isError);
+  void alert_close();
+
+  bool pause() const { return pause_; }
+  void set_pause(bool value);
+  bool isPlaying() const { return isPlaying_; }
+
+  void Reset_Scale();
+  void Refresh_Init();
+
+  void wake() override;
+
+ private:
+  engine::Routine IE_Show(std::string text, float time);
+  engine::Routine IE_Hide();
+  engine::Routine IE_Tip();
+  void show_tip();
+  void set_scale(float scale);
+  bool step_towards(float target);
+
+  bool pause_ = false;
+  bool isPlaying_ = false;
+  engine::RoutineHandle cor_alert_;
+  engine::RoutineHandle cor_tip_;
+};
+
+}  // namespace reeflark

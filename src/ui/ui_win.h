@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace engine {
+class Group;
+}
+
+namespace reeflark {
+
+class ui_win_alchemy;
+class ui_win_base;
+class ui_win_chat;
+class ui_win_chat_china;
+class ui_win_mastery;
+
+// Opens and closes the windows below its node by their nodes' names.
+class ui_win : public engine::Component {
+ public:
+  engine::Group* canvasGroup = nullptr;
+  ui_win_alchemy* alchemy = nullptr;
+  ui_win_mastery* mastery = nullptr;
+  ui_win_chat* sendbird_global = nullptr;
+  ui_win_chat_china* sendbird_china = nullptr;
+  ui_win_base* shop = nullptr;
+  // Tester builds destroy some.
+  std::vector<engine::Handle<ui_win_base>> windows;
+
+  void Open(std::string_view name);
+  bool isOpening() const;
+  // Closes the first open window only.
+  void Close();
+  void CloseAll();
+
+  void wake() override;
+
+ private:
+  ui_win_base* first_open() const;
+};
+
+}  // namespace reeflark
