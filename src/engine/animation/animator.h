@@ -21,6 +21,8 @@ class Animator;
 class Json;
 class Pose;
 struct AnimatorController;
+struct AnimatorState;
+struct AnimatorTransition;
 
 struct StateInfo {
   std::string_view name;      // empty for no state
@@ -76,19 +78,25 @@ class Animator : public Component {
   struct Layer;
 
   void restart();
-  void advance(int layer, Playing& playing, float seconds);
-  void follow_transitions(int layer);
-  void enter(int layer, int state, float duration);
+  void advance_layer(int layer, float seconds);
+  void advance(Playing& playing, float seconds);
+  void fire_events(Playing& playing);
+  void follow_triggers();
+  bool follow_transition(int layer, int trigger);
+  bool allowed(const AnimatorTransition& transition, const Playing& from) const;
+  void enter(int layer, const AnimatorState& state, float duration);
   void finish_transition(int layer);
-  void call_hook(int layer, const Playing& playing, void (StateHook::*step)(Animator&, const StateInfo&));
+  void call_hook(const Playing& playing, void (StateHook::*step)(Animator&, const StateInfo&));
   void apply_pose();
-  StateInfo info(int layer, const Playing& playing) const;
+  float clip_time(const Playing& playing) const;
+  StateInfo info(const Playing& playing) const;
 
   std::shared_ptr<const AnimatorController> controller_;
   std::vector<float> parameters_;
   std::vector<int> triggers_;  // the set ones, oldest first
   std::vector<Layer> layers_;
   std::unique_ptr<Pose> pose_;  // bound at the first frame, when the nodes below are all there
+  int states_entered_ = 0;
   bool at_rest_ = false;
 };
 

@@ -26,7 +26,9 @@ struct Curve {
   Curve(float constant = 0) : keys{{0, constant}} {}
   Curve(std::initializer_list<Key> ordered) : keys(ordered) {}
 
-  float evaluate(float time) const;
+  float evaluate(float time) const { return keyed(time) + wobble(time); }
+  float keyed(float time) const;
+  float wobble(double time) const;
 
   std::vector<Key> keys;  // in the order of time, and never empty
   float sine = 0;

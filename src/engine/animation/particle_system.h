@@ -30,7 +30,7 @@ struct ParticleSettings {
   bool autoplay = false;  // whenever it is enabled
   bool loop = false;
   bool local = false;  // particles move with the node instead of staying where they were born
-  float delay = 0;     // before each run
+  float delay = 0;  // before the first run
   float duration = 0;  // of one run's emission
   int burst = 0;       // at the start of each run
   float rate = 0;      // a second, throughout the run
@@ -103,14 +103,17 @@ class ParticleSystem : public Component, public ParticleSettings {
 
  private:
   void begin();
-  void emit_until(double time);
-  void emit(int count, double from, double to);
+  void bury();
+  void emit_until_now();
+  void emit(int count, double first_birth, double interval);
   bool emitting() const { return run_start_ >= 0; }
 
   std::vector<Particle> particles_;
   double clock_ = 0;
+  double next_death_ = 0;
   double run_start_ = -1;
-  int emitted_in_run_ = 0;
+  double emitted_until_ = 0;
+  double owed_ = 0;  // the part of a particle that the rate has gathered so far
   bool burst_due_ = false;
   bool stopped_ = true;
 };
