@@ -79,7 +79,8 @@ void Animator::on_disable() {
 
 void Animator::set_trigger(std::string_view name) {
   reset_trigger(name);
-  if (const int trigger = controller_ ? controller_->find_parameter(name) : -1; trigger >= 0) triggers_.push_back(trigger);
+  if (const int trigger = controller_ ? controller_->find_parameter(name) : -1; trigger >= 0)
+    triggers_.push_back(trigger);
 }
 
 void Animator::reset_trigger(std::string_view name) {
@@ -125,7 +126,8 @@ StateInfo Animator::next_state(int layer) const {
 StateInfo Animator::info(const Playing& playing) const {
   if (!playing.state) return {};
   const float length = playing.state->clip.length;
-  return {playing.state->name, length / playing.state->speed, static_cast<float>(length > 0 ? playing.time / length : 1 + playing.time)};
+  return {playing.state->name, length / playing.state->speed,
+          static_cast<float>(length > 0 ? playing.time / length : 1 + playing.time)};
 }
 
 void Animator::animate() {
@@ -136,7 +138,8 @@ void Animator::animate() {
     if (!std::exchange(layer.announced, true)) call_hook(layer.current, &StateHook::on_state_enter);
   }
   follow_triggers();
-  for (int layer = 0; layer < std::ssize(layers_) && live(); ++layer) advance_layer(layer, delta_time() * std::max(speed, 0.0F));
+  for (int layer = 0; layer < std::ssize(layers_) && live(); ++layer)
+    advance_layer(layer, delta_time() * std::max(speed, 0.0F));
   if (!at_rest_ && live()) apply_pose();
 }
 
@@ -169,7 +172,8 @@ bool Animator::follow_transition(int layer, int trigger) {
 
 bool Animator::allowed(const AnimatorTransition& transition, const Playing& from) const {
   if (transition.at_end && from.time < from.state->clip.length) return false;
-  return std::ranges::all_of(transition.tests, [&](const auto& test) { return test.passes(parameters_[test.parameter]); });
+  return std::ranges::all_of(transition.tests,
+                             [&](const auto& test) { return test.passes(parameters_[test.parameter]); });
 }
 
 void Animator::enter(int index, const AnimatorState& state, float duration) {

@@ -48,7 +48,8 @@ class LayerReader {
     };
     if (state.speed <= 0) throw_expected("a speed above 0", json["speed"]);
     if (json.has("hook") && !state.hook) throw_expected("the name of a component", json["hook"]);
-    for (const auto& [to, condition] : json["to"].members()) state.transitions.push_back(read_transition(to, condition));
+    for (const auto& [to, condition] : json["to"].members())
+      state.transitions.push_back(read_transition(to, condition));
     if (json.has("next")) state.transitions.push_back(read_transition(json["next"].as_string(), "end"));
     return state;
   }

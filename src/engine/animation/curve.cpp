@@ -35,7 +35,8 @@ float Curve::keyed(float time) const {
   for (size_t i = 1; i < keys.size(); ++i) {
     const Key& from = keys[i - 1];
     const Key& to = keys[i];
-    if (time < to.time) return from.value + (to.value - from.value) * ease(to.ease, (time - from.time) / (to.time - from.time));
+    if (time < to.time)
+      return from.value + (to.value - from.value) * ease(to.ease, (time - from.time) / (to.time - from.time));
   }
   return keys.back().value;
 }

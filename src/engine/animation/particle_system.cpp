@@ -15,7 +15,10 @@ ENGINE_COMPONENT(ParticleSystem) {
   type.field("delay", &P::delay).field("duration", &P::duration).field("burst", &P::burst).field("rate", &P::rate);
   type.field("max_particles", &P::max_particles).field("box", &P::box).field("radius", &P::radius);
   type.field("direction", &P::direction).field("spread", &P::spread).field("speed", &P::speed);
-  type.field("attraction", &P::attraction).field("gravity", &P::gravity).field("drag", &P::drag).field("sway", &P::sway);
+  type.field("attraction", &P::attraction)
+      .field("gravity", &P::gravity)
+      .field("drag", &P::drag)
+      .field("sway", &P::sway);
   type.field("life", &P::life).field("size", &P::size).field("stretch", &P::stretch);
   type.field("angle", &P::angle).field("spin", &P::spin).field("colors", &P::colors);
   type.field("size_over_life", &P::size_over_life).field("alpha_over_life", &P::alpha_over_life);
@@ -35,7 +38,8 @@ bool any_system(const Node& node, const Visit& visit) {
     auto* system = dynamic_cast<ParticleSystem*>(component.get());
     if (system && visit(*system)) return true;
   }
-  return std::ranges::any_of(node.children(), [&](Node* child) { return child->active_self() && any_system(*child, visit); });
+  return std::ranges::any_of(node.children(),
+                             [&](Node* child) { return child->active_self() && any_system(*child, visit); });
 }
 
 template <class Visit>
@@ -73,7 +77,8 @@ Particle make_particle(const ParticleSettings& settings, const Mat4& frame, Rand
       .angle = draw(random, settings.angle),
       .spin = draw(random, settings.spin),
       .sway_phase = turn,
-      .color = settings.colors.empty() ? Color() : settings.colors[random.range(0, static_cast<int>(settings.colors.size()))],
+      .color = settings.colors.empty() ? Color()
+                                       : settings.colors[random.range(0, static_cast<int>(settings.colors.size()))],
   };
 }
 
@@ -101,7 +106,8 @@ void ParticleSystem::clear() {
 bool ParticleSystem::playing() const { return !stopped_ && alive(); }
 
 bool ParticleSystem::alive() const {
-  return any_system(node(), [](const ParticleSystem& system) { return system.emitting() || !system.particles_.empty(); });
+  return any_system(node(),
+                    [](const ParticleSystem& system) { return system.emitting() || !system.particles_.empty(); });
 }
 
 void ParticleSystem::begin() {

@@ -30,7 +30,7 @@ struct ParticleSettings {
   bool autoplay = false;  // whenever it is enabled
   bool loop = false;
   bool local = false;  // particles move with the node instead of staying where they were born
-  float delay = 0;  // before the first run
+  float delay = 0;     // before the first run
   float duration = 0;  // of one run's emission
   int burst = 0;       // at the start of each run
   float rate = 0;      // a second, throughout the run
