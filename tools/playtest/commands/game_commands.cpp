@@ -1,0 +1,52 @@
+#include <fmt/core.h>
+
+#include "engine/base/enum_names.h"
+#include "engine/render/screenshot.h"
+#include "gameplay/game.h"
+#include "playtest/command.h"
+#include "presentation/cam.h"
+
+namespace reeflark::playtest {
+namespace {
+
+std::string_view state_name() { return game::ins ? engine::enum_name(game::ins->state_now()) : "none"; }
+std::string_view mode_name() { return cam::ins ? engine::enum_name(cam::ins->mode_now) : "none"; }
+std::string state_line() { return fmt::format("state={} mode={}", state_name(), mode_name()); }
+
+// The name is a state of the fishing loop or a view mode.
+void await_state(Playtest& playtest, const std::string& name, double limit) {
+  require(engine::enum_from<game::state>(name) || engine::enum_from<cam::mode>(name), "no such state or mode");
+  const bool reached = playtest.wait_until([&] { return state_name() == name || mode_name() == name; }, limit);
+  require(reached, "it is " + state_line());
+}
+
+const Command wait("wait", [](Playtest& playtest, Arguments& arguments) { playtest.wait(arguments.number()); });
+
+const Command show_state("show state", [](Playtest&, Arguments&) { fmt::print("{}\n", state_line()); });
+
+const Command expect_state("expect state",
+                           [](Playtest& playtest, Arguments& arguments) { await_state(playtest, arguments.word(), 0); });
+
+const Command until_state("until state", [](Playtest& playtest, Arguments& arguments) {
+  const double limit = arguments.trailing_number(kDefaultPatience);
+  await_state(playtest, arguments.word(), limit);
+});
+
+const Command pause("pause", [](Playtest&, Arguments&) {
+  engine::world().pause(true);
+  engine::world().pause(false);
+});
+
+const Command restart("restart", [](Playtest& playtest, Arguments&) { playtest.start(); }, Command::Needs::nothing);
+
+const Command expect_quit(
+    "expect quit", [](Playtest& playtest, Arguments&) { require(!playtest.running(), "the game is running"); },
+    Command::Needs::nothing);
+
+const Command shift_clock("shift-clock",
+                          [](Playtest& playtest, Arguments& arguments) { playtest.shift_wall_clock(arguments.number()); });
+
+const Command screenshot("screenshot", [](Playtest&, Arguments& arguments) { engine::save_screenshot(arguments.rest()); });
+
+}  // namespace
+}  // namespace reeflark::playtest
