@@ -54,7 +54,9 @@ std::string stringFormat::get_language(std::string_view code, lang_type lang, co
   return options.empty() ? std::string(text) : format_text(text, options);
 }
 
-bool stringFormat::has_language(std::string_view code) { return !table().text(code, addon_setting::language()).empty(); }
+bool stringFormat::has_language(std::string_view code) {
+  return !table().text(code, addon_setting::language()).empty();
+}
 
 const engine::Json& stringFormat::lang_json() { return table().json(); }
 

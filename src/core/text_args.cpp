@@ -68,7 +68,8 @@ std::string write_argument(const TextArg& argument, std::string_view format) {
   engine::Json number;
   std::visit([&](const auto& value) { number = value; }, argument.value);
   // Through its text, so that a float's 0.1 is 0.1 and not 0.100000001.
-  return format.empty() || !number.is_number() ? number.as_string() : write_number(number.as_double(), parse_form(format));
+  return format.empty() || !number.is_number() ? number.as_string()
+                                               : write_number(number.as_double(), parse_form(format));
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include "app/scene/game_scene.h"
 
 #include "core/main_hub.h"
+#include "core/store_watch.h"
 
 namespace reeflark {
 
 void build_game_scene(engine::Node& scene, const Launch& launch) {
   scene.name = "game";
-  scene.add_child("Main").add<Main>(launch.build);
+  scene.add_child("Main").add<Main>(launch.build).node().add<store_watch>();
 }
 
 }  // namespace reeflark

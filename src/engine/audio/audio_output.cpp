@@ -1,5 +1,7 @@
 #include "engine/audio/audio_output.h"
 
+#include "engine/base/math.h"
+
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
 

@@ -119,6 +119,8 @@ bool Json::rename(std::string_view key, std::string_view new_key) {
   return true;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+  return kind_ == other.kind_ && text_ == other.text_ && elements_ == other.elements_ && members_ == other.members_;
+}
 
 }  // namespace engine

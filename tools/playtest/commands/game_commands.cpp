@@ -24,8 +24,9 @@ const Command wait("wait", [](Playtest& playtest, Arguments& arguments) { playte
 
 const Command show_state("show state", [](Playtest&, Arguments&) { fmt::print("{}\n", state_line()); });
 
-const Command expect_state("expect state",
-                           [](Playtest& playtest, Arguments& arguments) { await_state(playtest, arguments.word(), 0); });
+const Command expect_state("expect state", [](Playtest& playtest, Arguments& arguments) {
+  await_state(playtest, arguments.word(), 0);
+});
 
 const Command until_state("until state", [](Playtest& playtest, Arguments& arguments) {
   const double limit = arguments.trailing_number(kDefaultPatience);
@@ -37,16 +38,19 @@ const Command pause("pause", [](Playtest&, Arguments&) {
   engine::world().pause(false);
 });
 
-const Command restart("restart", [](Playtest& playtest, Arguments&) { playtest.start(); }, Command::Needs::nothing);
+const Command restart(
+    "restart", [](Playtest& playtest, Arguments&) { playtest.start(); }, Command::Needs::nothing);
 
 const Command expect_quit(
     "expect quit", [](Playtest& playtest, Arguments&) { require(!playtest.running(), "the game is running"); },
     Command::Needs::nothing);
 
-const Command shift_clock("shift-clock",
-                          [](Playtest& playtest, Arguments& arguments) { playtest.shift_wall_clock(arguments.number()); });
+const Command shift_clock("shift-clock", [](Playtest& playtest, Arguments& arguments) {
+  playtest.shift_wall_clock(arguments.number());
+});
 
-const Command screenshot("screenshot", [](Playtest&, Arguments& arguments) { engine::save_screenshot(arguments.rest()); });
+const Command screenshot("screenshot",
+                         [](Playtest&, Arguments& arguments) { engine::save_screenshot(arguments.rest()); });
 
 }  // namespace
 }  // namespace reeflark::playtest

@@ -7,12 +7,15 @@
 namespace reeflark::playtest {
 namespace {
 
-const Command tap_command("tap", [](Playtest& playtest, Arguments& arguments) { tap(playtest, locate(arguments.rest())); });
+const Command tap_command("tap",
+                          [](Playtest& playtest, Arguments& arguments) { tap(playtest, locate(arguments.rest())); });
 
-const Command press_command("press",
-                            [](Playtest& playtest, Arguments& arguments) { press(playtest, locate(arguments.rest())); });
+const Command press_command("press", [](Playtest& playtest, Arguments& arguments) {
+  press(playtest, locate(arguments.rest()));
+});
 
-const Command move_command("move", [](Playtest& playtest, Arguments& arguments) { move(playtest, locate(arguments.rest())); });
+const Command move_command("move",
+                           [](Playtest& playtest, Arguments& arguments) { move(playtest, locate(arguments.rest())); });
 
 const Command release_command("release", [](Playtest& playtest, Arguments&) { release(playtest); });
 
