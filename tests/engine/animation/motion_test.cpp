@@ -1,6 +1,7 @@
 #include "engine/animation/particle_system.h"
 #include "engine/animation/rigid_body.h"
 #include "engine/animation/tween.h"
+#include "engine/base/enum_names.h"
 #include "support/engine_test.h"
 
 namespace engine {
