@@ -1,0 +1,75 @@
+#include "core/string_format.h"
+
+#include "core/addon_setting.h"
+#include "support/game_test.h"
+
+namespace reeflark {
+namespace {
+
+class StringFormat : public GameTest {
+ protected:
+  StringFormat() { start(); }
+};
+
+std::string with_unit(const std::string& digits, const std::string& unit) {
+  return digits + "<style=green>" + unit + "</style>";
+}
+
+TEST(BigNumbers, AreCutNotRoundedAndSkipTheUnitSs) {
+  const std::pair<double, std::string> cases[] = {
+      {0, "0"},
+      {999.99, "999"},
+      {1999, with_unit("1.99", "k")},
+      {45678, with_unit("45.67", "k")},
+      {1e15, with_unit("1.00", "aa")},
+      {1e68, with_unit("100.00", "rr")},
+      {1e69, with_unit("1.00", "tt")},
+      {1e90, with_unit("1.00", "aaa")},
+      {1.23456e171, with_unit("1234.56", "inf")},
+      {-123456, with_unit("-123.45", "k")},
+      {std::nan(""), "0"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(stringFormat::bigNum_toString(number), text);
+  // The float nearest to this lies just below it.
+  EXPECT_EQ(stringFormat::bigNum_toString(1e12F), with_unit("1.00", "t"));
+}
+
+TEST(Placeholders, TakeNumberFormatsAndNeverActAsPrintf) {
+  EXPECT_EQ(format_text("{1:D2}:{0} {{%s}} {7} {", {"a{0}", 5}), "05:a{0} {%s} {7} {");
+  EXPECT_EQ(format_text("{0} {0:F2} {1:N0} {2:0.##} {2:000} {0:P0}", {0.125F, 1234567, 2.5}),
+            "0.125 0.13 1,234,567 2.5 003 13%");
+}
+
+TEST_F(StringFormat, TheClockFormDropsLeadingUnits) {
+  const std::pair<double, const char*> cases[] = {
+      {59.9, "59s"}, {60, "1:00"}, {3600, "1:00:00"}, {90061, "1D 01:01:01"}};
+  for (const auto& [seconds, text] : cases) EXPECT_EQ(stringFormat::sec_toTime(seconds, false), text);
+}
+
+TEST_F(StringFormat, TheUnitFormRoundsItsLastUnitUpAndCarries) {
+  const std::tuple<double, int, bool, const char*> cases[] = {
+      {3661, 1, false, "2h"},
+      {3661, 2, false, "1h 2m"},
+      {3661, 3, false, "1h 1m 1s"},
+      {30, 2, true, "1m"},
+      {0, 2, false, ""},
+      {23.5 * 3600, 1, false, "1D"},
+      {3599, 1, false, "1h"},
+      {47.5 * 3600, 2, false, "2D 0h"},
+      {90061, 3, true, "1D 1h 2m"},
+  };
+  for (const auto& [seconds, units, no_seconds, text] : cases) {
+    EXPECT_EQ(stringFormat::sec_toTime_short(seconds, false, units, no_seconds), text);
+  }
+}
+
+TEST_F(StringFormat, AMissingTextOrLanguageShowsItsCode) {
+  EXPECT_EQ(stringFormat::get_language("no_such_text"), "no_such_text:missing");
+  EXPECT_EQ(stringFormat::need_rank(48, 20), "???");
+  EXPECT_EQ(stringFormat::need_rank(47, 21), "<size=15><style=green>Rank</style></size> 47");
+  addon_setting::set_language(static_cast<stringFormat::lang_type>(9));
+  EXPECT_EQ(stringFormat::get_language("ok"), "ok:missing");
+}
+
+}  // namespace
+}  // namespace reeflark
