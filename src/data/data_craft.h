@@ -48,6 +48,8 @@ class data_craft {
 
   // A miss is a ContentError.
   const data_craft_element* Get_element(std::string_view name, bool withPrefix) const;
+  // The same, but none on a miss.
+  const data_craft_element* find(std::string_view name, bool withPrefix) const;
 };
 
 }  // namespace reeflark

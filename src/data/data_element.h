@@ -37,6 +37,7 @@ class data_element {
  protected:
   // Removes every occurrence, not only a leading one: saves hold the names that this gives.
   std::string name_without(std::string_view prefix) const;
+  static std::string remove_all(std::string_view text, std::string_view part);
 };
 
 // The entry of that full name, from any table; none when there is none.

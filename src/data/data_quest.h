@@ -23,7 +23,7 @@ struct QuestInitCondition {
 
 struct data_quest_element_task {
   const data_element* so = nullptr;  // a fish, currency, skin, place, record or skill
-  int num = 1;
+  int num = 0;
   const data_place_element* place = nullptr;
   Dimension_Type task_active_dimension = Dimension_Type::Both;
   int task_active_dimension_difficulty = 0;

@@ -31,6 +31,7 @@ class data_record_element : public data_element {
   const NeedRewardPair* step(int rank) const;
 };
 
+// [need, {"cur_gem": 5}]
 void read(const engine::Json& json, data_record_element::NeedRewardPair& step);
 
 class data_record {

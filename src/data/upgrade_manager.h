@@ -65,6 +65,8 @@ struct UpgradeManager {
   int next_rank_needed() const;
 };
 
+void read(const engine::Json& json, BuffStatFormular& buff);
+void read(const engine::Json& json, UpgradeCostFormular& cost);
 void read(const engine::Json& json, UpgradeManager& manager);
 
 }  // namespace reeflark

@@ -72,7 +72,7 @@ void read(const engine::Json& json, CurNumPair& pair);
 void read(const engine::Json& json, std::vector<CurNumPair>& pairs);
 void read(const engine::Json& json, ItemNumPair& pair);
 void read(const engine::Json& json, ItemNumPair_List& pairs);
-// {"rank": 5, "lv": 20}
+// [rank, level]
 void read(const engine::Json& json, RankLvPair& pair);
 // {"month": 12, "day": 24}
 void read(const engine::Json& json, MonthDatePair& date);

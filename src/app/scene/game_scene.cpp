@@ -8,6 +8,7 @@ namespace reeflark {
 void build_game_scene(engine::Node& scene, const Launch& launch) {
   scene.name = "game";
   scene.add_child("Main").add<Main>(launch.build).node().add<store_watch>();
+  build_data(scene);
 }
 
 }  // namespace reeflark

@@ -13,8 +13,10 @@ class MappingError : public std::runtime_error {
 };
 
 struct KeyIdMapping {
-  std::map<std::string, std::string, std::less<>> keyToId;
-  std::map<std::string, std::string, std::less<>> idToKey;
+  using Map = std::map<std::string, std::string, std::less<>>;
+
+  Map keyToId;
+  Map idToKey;
 };
 
 // Reads the "key,id" tables that the build encrypts. What does not decrypt throws MappingError.

@@ -1,0 +1,16 @@
+#include "data/data.h"
+
+#include "app/scene/game_scene.h"
+#include "data/data_rank_unlock_info_holder.h"
+#include "data/loading/read_document.h"
+
+namespace reeflark {
+
+void build_data(engine::Node& scene) {
+  engine::Node& node = scene.add_child("data");
+  node.add<data>();
+  node.add<data_rank_unlock_info_holder>().unlockables_manual =
+      read_document<std::vector<data_rank_unlock_info_holder::ManualRankUnlockObject>>("SO/rank_unlocks");
+}
+
+}  // namespace reeflark
