@@ -8,7 +8,7 @@
 
 namespace reeflark {
 
-struct data_cutscene_element;
+class data_cutscene_element;
 
 // Remembers which story scenes have been seen, and takes the game out of play to show each one once.
 class player_cutscene : public engine::Component {

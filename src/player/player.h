@@ -79,6 +79,8 @@ class player : public Hub<player> {
 
   // Does nothing before the first load, so that an early quit cannot wipe the stored save.
   void Save();
+  // The part of Save that fills `json`.
+  void write_document();
   // A save that is damaged or comes from a newer version is set aside, and a fresh game starts.
   void Load();
   // False, with nothing changed, unless the text is a save that this version can read.

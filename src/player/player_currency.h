@@ -64,6 +64,9 @@ class player_currency : public player_model {
   void Add(const CurNumPair& pair, EffectPos effect_pos = {}, bool isWorldPos = false);
   void Add_Mail(const CurNumPair& pair, EffectPos effect_pos, bool isWorldPos, const std::string& overflow);
   void Use(const CurNumPair& pair);
+  // Each does it whole, or shows a toast and gives false.
+  bool Try_Use(const CurNumPair& price, std::string_view refusal = "alert_no_currency");
+  bool Try_Refund(const CurNumPair& refund);
 
   bool Can_Adds(const std::vector<CurNumPair>& list);
   bool Can_Uses(const std::vector<CurNumPair>& list);
@@ -72,10 +75,15 @@ class player_currency : public player_model {
                  const std::string& overflow);
   void Uses(const std::vector<CurNumPair>& list);
 
+  // How many potions make up for the mana that is missing.
+  double potions_to_cover(double mana_need);
   void reset_parallel_currency();
 
   void Load(const engine::Json& save) override;
   void Save(engine::Json& save) override;
+
+ private:
+  player_currency_element& entry(const std::string& key, const data_currency_element* currency);
 };
 
 }  // namespace reeflark

@@ -73,6 +73,7 @@ class player_dimension : public player_model {
   void Save(engine::Json& save) override;
 
  private:
+  int within_reach(int difficulty) const;
   void travel_to(int dimension);
   void redraw_if_parallel() const;
 };

@@ -65,6 +65,8 @@ class player_inven : public player_model {
   void Save(engine::Json& save) override;
 
  private:
+  void append(const player_inven_element& slot) { item_list.push_back(std::make_shared<player_inven_element>(slot)); }
+  void hand_in(const Slot& slot, const data_craft_element* recipe);
   void sell_for_mastery(const Slot& slot, EffectPos effect_pos, bool isWorldPos);
   void sell_at_harbor(const Slot& slot, EffectPos effect_pos, bool isWorldPos);
 };

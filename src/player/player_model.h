@@ -21,6 +21,12 @@ class player_model : public engine::Component {
   virtual void Save(engine::Json& save) = 0;
 
   void wake() override;
+
+ protected:
+  // An empty object under that key, in place of whatever an earlier save left there.
+  static engine::Json& new_section(engine::Json& save, std::string_view key) {
+    return save.edit(key) = engine::Json::object();
+  }
 };
 
 }  // namespace reeflark

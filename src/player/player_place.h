@@ -52,8 +52,10 @@ class player_place : public player_model {
 
   player_place_element* Get_dic(std::string_view name) { return dic.find(name); }
   player_place_element* Get_dic(const data_place_element* place);
-  player_place_element& special_002();
-  player_place_element& farm();
+  // For places that the content must hold.
+  player_place_element& at(std::string_view name);
+  player_place_element& special_002() { return at("place_special_002"); }
+  player_place_element& farm() { return at("place_farm_000"); }
 
   // Open while the trace is full; the first read after it fills picks the place.
   const data_place_element* place_legend();

@@ -44,6 +44,8 @@ class player_skin : public player_model {
 
   // Every slot has one.
   const player_skin_stat* Get_Stat(data_skin::Type type) const;
+  // What the slot's bonus multiplies by.
+  float factor(data_skin::Type type) const { return 1 + Get_Stat(type)->multSum(); }
   int Get_Rank(Skin skin) const { return rank.value_or(skin, 0); }
   int Get_RankSum(data_skin::Type type) const;
   std::string stats_toString(Skin skin, int skin_rank) const;
@@ -61,6 +63,9 @@ class player_skin : public player_model {
   void wake() override;
   void Load(const engine::Json& save) override;
   void Save(engine::Json& save) override;
+
+ private:
+  std::string achievement_;  // for the first purchase
 };
 
 }  // namespace reeflark

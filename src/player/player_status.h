@@ -31,6 +31,8 @@ class player_status {
   float gold_mult_relic() const;
   float gold_mult_questgroup() const;
   float gold_mult() const;
+  // The gold of a level times gold_mult: in single precision, unless that would overflow.
+  double boosted_gold(int lv) const;
 
   float trace_mult() const;
 

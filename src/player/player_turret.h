@@ -15,6 +15,7 @@ class player_turret : public player_model {
   int lv_base = 1;
   int lv_parallel = 1;
 
+  const data_setting_turret& tuning() const;
   int lv() const;
   void set_lv(int value);
   bool canUse() const;

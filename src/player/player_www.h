@@ -77,7 +77,7 @@ class player_www : public player_model {
   void Save(engine::Json& save) override;
 
  private:
-  void fill_store(const Skins& targets);
+  void fill_store();
 
   Skins store_skin_all_;
 };

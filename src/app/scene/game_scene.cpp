@@ -9,6 +9,8 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   scene.name = "game";
   scene.add_child("Main").add<Main>(launch.build).node().add<store_watch>();
   build_data(scene);
+  build_devtools(scene);
+  build_player(scene);
 }
 
 }  // namespace reeflark

@@ -4,7 +4,7 @@
 
 namespace reeflark {
 
-struct data_skin_element;
+class data_skin_element;
 
 // The model of the skin that one slot wears.
 class skin_model {

@@ -1,0 +1,20 @@
+#include "player/feedback.h"
+
+#include "presentation/sound.h"
+#include "ui/ui_alert.h"
+#include "ui/ui_warning.h"
+#include "ui/ui.h"
+
+namespace reeflark {
+
+void refuse(std::string_view code, const TextArgs& options) { ui::ins->alert->alert(code, true, options); }
+
+void notify(std::string_view code) { ui::ins->alert->alert(code, false); }
+
+void confirm(std::string_view code, std::function<void()> on_continue, const TextArgs& options) {
+  ui::ins->warning->Add(std::string(code), "continue", "cancel", std::move(on_continue), options);
+}
+
+void play_sfx(std::string_view name) { sound::ins->Play_Sfx(name); }
+
+}  // namespace reeflark

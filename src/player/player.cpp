@@ -1,0 +1,105 @@
+#include "player/player.h"
+
+#include "core/main_hub.h"
+#include "core/refresher.h"
+#include "engine/base/log.h"
+#include "engine/host/device.h"
+#include "engine/store/preferences.h"
+#include "gameplay/game.h"
+#include "player/feedback.h"
+#include "player/player_refiner.h"
+
+namespace reeflark {
+namespace {
+
+using engine::Json;
+
+constexpr std::string_view kSaveKey = "player_data";
+constexpr std::string_view kTesterSaveKey = "player_data_tester";
+
+float build_version() { return Main::ins->BuildOptions.Version; }
+
+bool is_newer(const Json& save) { return save["version"].as_float() > build_version(); }
+
+std::string local_time_text() {
+  const engine::DateTime now = engine::device().local_now();
+  return fmt::format("{:02}/{:02}/{:04} {:02}:{:02}:{:02}", now.month, now.day, now.year, now.hour, now.minute,
+                     now.second);
+}
+
+// The fresh game will be saved over this text, which a later version or a careful hand may still be able to read.
+void set_aside(const std::string& text) {
+  engine::Preferences& store = engine::preferences();
+  const std::string stem = fmt::format("{}_refused", player::player_data());
+  std::string key = stem;
+  for (int number = 2; store.has(key); ++number) key = fmt::format("{}_{}", stem, number);
+  store.set_string(key, text);
+  store.flush();
+}
+
+Json read_stored_save() {
+  const std::string text = engine::preferences().get_string(player::player_data());
+  if (text.empty()) return Json::object();
+
+  std::optional<Json> save = player_refiner::Refine(text);
+  if (save && !is_newer(*save)) return std::move(*save);
+
+  set_aside(text);
+  engine::log_warning(save ? "Version Error!" : "The save cannot be read and was set aside.");
+  refuse(save ? "alert_version_error" : "alert_save_damaged");
+  return Json::object();
+}
+
+}  // namespace
+
+std::string_view player::player_data() { return Main::ins->BuildOptions.TesterMod ? kTesterSaveKey : kSaveKey; }
+
+void player::Save() {
+  if (!loaded_) return;
+
+  write_document();
+  engine::preferences().set_string(player_data(), json.save_text());
+  engine::preferences().flush();
+}
+
+void player::write_document() {
+  json = Json::object();
+  Refresher::Save.raise();
+  json.set("version", build_version())
+      .set("savetime", local_time_text())
+      .set("share_state", static_cast<int>(sharestate));
+}
+
+void player::Load() {
+  json = read_stored_save();
+  sharestate = static_cast<share_state>(json["share_state"].as_int());
+  Refresher::Load.raise();
+  loaded_ = true;
+
+  Refresher::UI.raise();
+  Refresher::Skin.raise();
+  Refresher::Initiate.raise();
+}
+
+bool player::LoadCloud(std::string data) {
+  const std::optional<Json> save = player_refiner::Refine(data);
+  if (!save || is_newer(*save)) return false;
+
+  engine::preferences().set_string(player_data(), std::move(data));
+  restart();
+  return true;
+}
+
+void player::Reset() {
+  engine::preferences().remove(kSaveKey);
+  engine::preferences().remove(kTesterSaveKey);
+  restart();
+}
+
+void player::restart() {
+  engine::preferences().flush();
+  Load();
+  game::ins->Start_Game(false);
+}
+
+}  // namespace reeflark
