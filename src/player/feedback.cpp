@@ -1,9 +1,9 @@
 #include "player/feedback.h"
 
 #include "presentation/sound.h"
+#include "ui/ui.h"
 #include "ui/ui_alert.h"
 #include "ui/ui_warning.h"
-#include "ui/ui.h"
 
 namespace reeflark {
 

@@ -18,8 +18,8 @@
 #include "player/player_skin.h"
 #include "presentation/actors/anim_character.h"
 #include "presentation/anim.h"
-#include "ui/ui_popup.h"
 #include "ui/ui.h"
+#include "ui/ui_popup.h"
 
 namespace reeflark {
 namespace {

@@ -18,7 +18,9 @@ using engine::Json;
 
 double now() { return player::ins->time->passed; }
 
-float bonus_at(data_farm::Type slot, int levels) { return data::ins->farm->status.at(slot) * static_cast<float>(levels); }
+float bonus_at(data_farm::Type slot, int levels) {
+  return data::ins->farm->status.at(slot) * static_cast<float>(levels);
+}
 
 std::string bonus_text(data_farm::Type slot, float bonus) {
   return stringFormat::get_language(fmt::format("stat_craft_farm_{}", enum_name(slot)), {bonus * 100});

@@ -8,8 +8,8 @@
 #include "player/player_mastery.h"
 #include "player/player_quest.h"
 #include "player/shortcuts.h"
-#include "ui/ui_popup.h"
 #include "ui/ui.h"
+#include "ui/ui_popup.h"
 
 namespace reeflark {
 namespace {
@@ -130,7 +130,9 @@ void player_fish::Load(const Json& save) {
 }
 
 void player_fish::Save(Json& save) {
-  new_section(save, "fish").set(DIMENSION_BASE, stored_book(dic_base)).set(DIMENSION_PARALLEL, stored_book(dic_parallel));
+  new_section(save, "fish")
+      .set(DIMENSION_BASE, stored_book(dic_base))
+      .set(DIMENSION_PARALLEL, stored_book(dic_parallel));
 }
 
 }  // namespace reeflark

@@ -35,7 +35,8 @@ void player_mail::Load(const Json& save) {
   list.clear();
   for (const Json& stored : save["mail"].elements()) {
     player_mail_element mail;
-    mail.reward = {data::ins->currecny->Get_Dic(stored["reward"]["cur"].as_string()), stored["reward"]["num"].as_double()};
+    mail.reward = {data::ins->currecny->Get_Dic(stored["reward"]["cur"].as_string()),
+                   stored["reward"]["num"].as_double()};
     if (!mail.reward.currency) continue;
     if (stored.has("text")) mail.text = stored["text"].as_string();
     mail.time = stored.has("time") ? from_ole_date(stored["time"].as_double()) : engine::device().local_now().to_unix();

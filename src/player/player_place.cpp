@@ -152,7 +152,10 @@ void player_place::Load(const Json& save) {
 void player_place::Save(Json& save) {
   Json& section = new_section(save, "place");
   for (const auto& [key, progress] : dic) {
-    section.edit(key).set("time_charge_next", progress.time_charge_next).set("rand", progress.rand).set("lv", progress.lv);
+    section.edit(key)
+        .set("time_charge_next", progress.time_charge_next)
+        .set("rand", progress.rand)
+        .set("lv", progress.lv);
   }
   if (_place_legend) save.set("place_legend", _place_legend->name);
   save.set("place_legend_next", place_legend_next).set("place_legend_upgrade", place_legend_upgrade);

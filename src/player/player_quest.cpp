@@ -12,9 +12,9 @@
 #include "player/player_skin.h"
 #include "player/saved_names.h"
 #include "player/shortcuts.h"
-#include "ui/ui_popup.h"
-#include "ui/ui.h"
 #include "ui/kit/builder.h"
+#include "ui/ui.h"
+#include "ui/ui_popup.h"
 
 namespace reeflark {
 namespace {
@@ -139,7 +139,8 @@ bool player_quest::Has_Tasks(const std::vector<std::string>& codes, bool& allDon
   bool found = false;
   allDone = true;
   for (const auto& [quest, count] : doing) {
-    if (!quest->task.so || !contains(codes, quest->task.so->name) || !quest->task.player_in_target_dimension()) continue;
+    if (!quest->task.so || !contains(codes, quest->task.so->name) || !quest->task.player_in_target_dimension())
+      continue;
     found = true;
     allDone = allDone && Get_task_Finished(quest);
   }

@@ -19,8 +19,8 @@
 #include "player/player_skill.h"
 #include "player/player_skin.h"
 #include "player/shortcuts.h"
-#include "ui/ui_popup.h"
 #include "ui/ui.h"
+#include "ui/ui_popup.h"
 
 namespace reeflark {
 namespace {

@@ -11,8 +11,8 @@
 #include "player/portal_mana_calculator.h"
 #include "player/shortcuts.h"
 #include "presentation/cam.h"
-#include "ui/ui_loading.h"
 #include "ui/ui.h"
+#include "ui/ui_loading.h"
 
 namespace reeflark {
 namespace {

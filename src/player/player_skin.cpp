@@ -5,12 +5,12 @@
 #include "core/string_format.h"
 #include "data/data_events.h"
 #include "data/data_quest.h"
+#include "data/loading/read_document.h"
 #include "devtools/godmod.h"
 #include "online/addon.h"
 #include "platform/social/addon_social.h"
 #include "player/entry_lists.h"
 #include "player/feedback.h"
-#include "data/loading/read_document.h"
 #include "player/player_quest.h"
 #include "player/player_record.h"
 #include "player/saved_names.h"
@@ -99,7 +99,8 @@ void player_skin::Set_Skin(Skin element) {
 void player_skin::Buy(Skin element, EffectPos effect_pos, bool isWorldPos, bool isEvents) {
   if (owns(element)) return refuse("alert_have_skin");
   if (isEvents && !element->events) return MyDebug::Log("IS NOT EVENTS SKIN!!");
-  const CurNumPair price = isEvents ? CurNumPair{element->events->currency, element->events->skin_price} : element->price;
+  const CurNumPair price =
+      isEvents ? CurNumPair{element->events->currency, element->events->skin_price} : element->price;
   if (!wallet().Try_Use(price)) return;
 
   Add(element, effect_pos, isWorldPos);

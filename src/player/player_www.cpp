@@ -5,11 +5,11 @@
 #include "core/refresher.h"
 #include "core/string_format.h"
 #include "data/data_currency.h"
+#include "data/loading/read_document.h"
 #include "online/addon.h"
 #include "online/addon_www.h"
 #include "player/entry_lists.h"
 #include "player/feedback.h"
-#include "data/loading/read_document.h"
 #include "player/player_mail.h"
 #include "player/player_skin.h"
 #include "player/shortcuts.h"
@@ -85,7 +85,8 @@ void player_www::reward_hottime() {
     // The evening's window runs past midnight.
     for (const double opens : {today - kDay + time_of_day, today + time_of_day}) {
       if (time_hottime >= opens || now <= opens || now >= opens + HOTTIME_OFFSET * kHour) continue;
-      player::ins->mail->Add({data::ins->currecny->potion(), kHottimePotions}, stringFormat::get_language("mail_hottime"));
+      player::ins->mail->Add({data::ins->currecny->potion(), kHottimePotions},
+                             stringFormat::get_language("mail_hottime"));
       time_hottime = now;
       return;
     }
@@ -142,7 +143,8 @@ bool player_www::Can_Get_Ads(Ads_Type type) {
   if (!connected()) return false;
   if (ads_date < server_date()) ads_potion_num = ads_buff_num = 0;
 
-  if (type == Ads_Type::buff) return ads_buff_time + ADS_BUFF_COOLTIME <= server_time() && ads_buff_num < ADS_BUFF_NUM_MAX;
+  if (type == Ads_Type::buff)
+    return ads_buff_time + ADS_BUFF_COOLTIME <= server_time() && ads_buff_num < ADS_BUFF_NUM_MAX;
   return ads_potion_time + ADS_POTION_COOLTIME <= server_time() && ads_potion_num < ADS_POTION_NUM_MAX;
 }
 
