@@ -11,6 +11,7 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   build_data(scene);
   build_devtools(scene);
   build_player(scene);
+  build_sound(scene);
 }
 
 }  // namespace reeflark
