@@ -19,19 +19,18 @@ const std::map<std::string, Wave> kWaves = {{"sine", Wave::sine},     {"triangle
                                             {"saw", Wave::saw},       {"square", Wave::square},
                                             {"string", Wave::string}, {"noise", Wave::noise}};
 
-const Settings<Layer> kLayerSettings = {
-    {"gain", &Layer::gain},         {"pan", &Layer::pan},
-    {"delay", &Layer::delay},       {"attack", &Layer::attack},
-    {"decay", &Layer::decay},       {"release", &Layer::release},
-    {"ratio", &Layer::ratio},       {"detune", &Layer::detune},
-    {"bend", &Layer::bend},         {"bend_time", &Layer::bend_time},
-    {"glide", &Layer::glide},       {"fm", &Layer::fm},
-    {"fm_ratio", &Layer::fm_ratio}, {"fm_decay", &Layer::fm_decay},
-    {"vibrato", &Layer::vibrato},   {"vibrato_rate", &Layer::vibrato_rate},
-    {"tremolo", &Layer::tremolo},   {"tremolo_rate", &Layer::tremolo_rate},
-    {"lowpass", &Layer::lowpass},   {"highpass", &Layer::highpass},
-    {"bandpass", &Layer::bandpass}, {"q", &Layer::q},
-    {"sweep", &Layer::sweep}};
+const Settings<Layer> kLayerSettings = {{"gain", &Layer::gain},         {"pan", &Layer::pan},
+                                        {"delay", &Layer::delay},       {"attack", &Layer::attack},
+                                        {"decay", &Layer::decay},       {"release", &Layer::release},
+                                        {"ratio", &Layer::ratio},       {"detune", &Layer::detune},
+                                        {"bend", &Layer::bend},         {"bend_time", &Layer::bend_time},
+                                        {"glide", &Layer::glide},       {"fm", &Layer::fm},
+                                        {"fm_ratio", &Layer::fm_ratio}, {"fm_decay", &Layer::fm_decay},
+                                        {"vibrato", &Layer::vibrato},   {"vibrato_rate", &Layer::vibrato_rate},
+                                        {"tremolo", &Layer::tremolo},   {"tremolo_rate", &Layer::tremolo_rate},
+                                        {"lowpass", &Layer::lowpass},   {"highpass", &Layer::highpass},
+                                        {"bandpass", &Layer::bandpass}, {"q", &Layer::q},
+                                        {"sweep", &Layer::sweep}};
 
 const Settings<Track> kTrackSettings = {{"gain", &Track::gain},     {"pan", &Track::pan},     {"step", &Track::step},
                                         {"octave", &Track::octave}, {"swing", &Track::swing}, {"strum", &Track::strum},

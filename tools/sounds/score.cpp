@@ -15,7 +15,7 @@ constexpr float kSoft = 0.55F;
 constexpr double kSlack = 0.01;  // beats, so that thirds may be written 0.3333
 
 const std::map<std::string, std::vector<int>, std::less<>> kChordShapes = {
-    {"", {0, 4, 7}},       {"m", {0, 3, 7}},        {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}},
+    {"", {0, 4, 7}},      {"m", {0, 3, 7}},        {"sus", {0, 5, 7}},   {"dim", {0, 3, 6}},
     {"7", {0, 4, 7, 10}}, {"maj7", {0, 4, 7, 11}}, {"m7", {0, 3, 7, 10}}};
 
 [[noreturn]] void refuse(std::string_view text, std::string_view kind) {

@@ -58,7 +58,9 @@ TEST_F(AudioTest, EveryClipIsAudibleLeavesHeadroomAndJoinsUpWithoutAClick) {
     const int peak = std::abs(std::ranges::max(samples, {}, [](int sample) { return std::abs(sample); }));
     EXPECT_THAT(peak, testing::AllOf(testing::Gt(INT16_MAX / 30), testing::Lt(INT16_MAX * 2 / 3))) << clip->name;
 
-    const auto left = [&](int frame) { return samples[size_t((frame + clip->frames) % clip->frames) * clip->channels]; };
+    const auto left = [&](int frame) {
+      return samples[size_t((frame + clip->frames) % clip->frames) * clip->channels];
+    };
     int usual_step = kFaintStep;
     for (int i = -kNearSeam; i < 0; ++i) usual_step = std::max(usual_step, std::abs(left(i) - left(i - 1)));
     EXPECT_LE(std::abs(left(0) - left(-1)), usual_step) << clip->name;
