@@ -104,6 +104,7 @@ class game : public Hub<game> {
   engine::Routine fish_clip_ended();
 
   engine::RoutineHandle state_routine_;
+  unsigned state_changes_ = 0;
   state state_now_ = state::sleep;
   bool started_ = false;
   bool auto_catch_ = false;

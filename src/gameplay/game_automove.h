@@ -18,6 +18,7 @@ class game_automove : public engine::Component {
   bool target_boss = false;     // the field of the player's rank
   bool autoSell = false;
 
+  bool unlocked() const;
   bool canUse_autoSell() const;
 
   void Play(bool gem, bool mastery, bool amber, bool boss, bool sell, State state);

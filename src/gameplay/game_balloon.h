@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/base/event.h"
-#include "engine/input/input.h"
+#include "engine/scene/node.h"
 
 namespace engine {
 class Animator;
@@ -13,7 +13,7 @@ namespace reeflark {
 
 // The bonus balloon that drifts over the boat with gold or mana until it is popped or leaves.
 // It is the root of the template Prefab/balloon, and moves along x only.
-class game_balloon : public engine::Component, public engine::PointerHandler {
+class game_balloon : public engine::Component {
  public:
   enum class State { gold, mana, disabled };
 
@@ -47,12 +47,12 @@ class game_balloon : public engine::Component, public engine::PointerHandler {
 
   void wake() override;
   void update() override;
-  void on_pointer_down(const engine::Pointer&) override { Reward(); }
 
  private:
   engine::Routine IE_Play();
   engine::Routine roam();
   engine::Routine leave();
+  void pay_gold(float mult, engine::Vec3 from);
   bool flying() const { return state_now_ != State::disabled; }
 
   engine::RoutineHandle cycle_;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "data/data_fwd.h"
 #include "engine/scene/component.h"
 
 namespace reeflark {
 
-class data_fish_element;
-class data_hidden_element;
-class data_place_element;
+
+
+
 
 // The fish on the line, from the bite to the payout.
 class game_fish : public engine::Component {
@@ -29,6 +30,9 @@ class game_fish : public engine::Component {
   const data_hidden_element* now_hidden() const { return now_hidden_; }
   // A legend or infinite fish has no life to lose: its fight runs on time alone and counts the damage dealt.
   bool counts_damage() const;
+
+  // The life that a fish of this level starts its fight with.
+  static double life_of(const data_fish_element& fish, int lv);
 
   // Decides which fish bites at a cast of this charge (0..1).
   void Set_Fish(float charge);

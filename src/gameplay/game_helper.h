@@ -1,10 +1,11 @@
 #pragma once
 
+#include "data/data_fwd.h"
 #include "engine/scene/component.h"
 
 namespace reeflark {
 
-class data_tutorial_element;
+
 
 // Counts the signs that the player is struggling, and offers the tutorial that would help.
 class game_helper : public engine::Component {
@@ -26,7 +27,7 @@ class game_helper : public engine::Component {
   // Called while the fish is still on the line.
   void count_catch(bool success);
 
-  void start() override;
+  void wake() override;
 };
 
 }  // namespace reeflark

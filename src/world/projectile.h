@@ -16,14 +16,14 @@ class Projectile : public engine::Component {
   void Shot(const engine::Node& target);
   void Reload();
 
+  void wake() override;
+
  private:
   engine::Routine IE_Shot(engine::Vec3 end);
-  void remember_home();
   void trigger(anim_trigger name);
 
   engine::Handle<engine::Node> home_;
   engine::Vec3 home_scale_{1};
-  bool knows_home_ = false;
   engine::RoutineHandle flight_;
 };
 

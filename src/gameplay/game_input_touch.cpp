@@ -1,0 +1,58 @@
+#include "gameplay/game_input_touch.h"
+
+#include "engine/host/device.h"
+#include "gameplay/game.h"
+#include "player/player.h"
+#include "presentation/cam.h"
+#include "ui/kit/ui_global_tab.h"
+#include "ui/ui.h"
+
+namespace reeflark {
+namespace {
+
+// A palm resting on the glass brings many fingers; only the first few count.
+constexpr int kLastPressingFinger = 1;
+constexpr int kLastReleasingFinger = 2;
+
+void return_to_the_sea() {
+  if (cam::ins->mode_now != cam::mode::main) cam::ins->Set_Mod(cam::mode::main);
+}
+
+}  // namespace
+
+void game_input_touch::on_pointer_down(const engine::Pointer& pointer) {
+  if (!player::isLoaded() || pointer.id > kLastPressingFinger || isTouching) return;
+
+  isTouching = true;
+  if (ui::ins->tab_bottom->page_opened() >= 0) return ui::ins->tab_bottom->Close_All();
+  return_to_the_sea();
+  game::ins->PointerDown();
+}
+
+void game_input_touch::on_pointer_up(const engine::Pointer& pointer) {
+  if (!player::isLoaded() || pointer.id > kLastReleasingFinger || !isTouching) return;
+
+  isTouching = false;
+  // A story scene may have begun while the finger was down.
+  if (cam::ins->mode_now != cam::mode::cutscene) return_to_the_sea();
+  game::ins->PointerUp();
+}
+
+engine::Node* game_input_touch::hit(engine::Vec2 /*screen_point*/) const {
+  return cam::ins->ray_main->enabled() ? &node() : nullptr;
+}
+
+std::optional<engine::Vec2> game_input_touch::aim_at(const engine::Node& target) const {
+  if (&target != &node()) return std::nullopt;
+
+  const engine::Vec2 screen(engine::device().screen_size);
+  for (const float y : {0.3F, 0.45F, 0.6F, 0.75F}) {
+    for (const float x : {0.5F, 0.3F, 0.7F}) {
+      const engine::Vec2 point = screen * engine::Vec2(x, y);
+      if (engine::input().hit(point) == &node()) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace reeflark
