@@ -4,12 +4,10 @@
 
 #include "core/addon_setting.h"
 #include "cutscene/player_cutscene.h"
-#include "data/data.h"
 #include "data/data_currency.h"
 #include "data/data_events.h"
 #include "data/data_fish.h"
 #include "data/data_quest.h"
-#include "data/data_setting.h"
 #include "engine/base/enum_names.h"
 #include "engine/scene/world.h"
 #include "gameplay/fishing_rules.h"
@@ -22,10 +20,6 @@
 #include "online/addon_review.h"
 #include "online/addon_www.h"
 #include "platform/social/addon_social.h"
-#include "player/player.h"
-#include "player/player_character.h"
-#include "player/player_currency.h"
-#include "player/player_dimension.h"
 #include "player/player_fish.h"
 #include "player/player_hidden.h"
 #include "player/player_inven.h"
@@ -34,10 +28,10 @@
 #include "player/player_quest.h"
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
-#include "presentation/actors/anim_fish.h"
-#include "presentation/anim.h"
+#include "world/fish/hooked_fish_point.h"
 #include "ui/ui.h"
-#include "ui/ui_alert.h"
+#include "player/feedback.h"
+#include "player/shortcuts.h"
 #include "ui/ui_popup.h"
 
 namespace reeflark {
@@ -53,8 +47,6 @@ constexpr char kFirstCatchAchievement[] = "achievement_first_catch";
 
 int draw(int lowest, int highest) { return engine::world().random.range(lowest, highest + 1); }
 bool one_in(int count) { return draw(0, count - 1) == 0; }
-
-player_currency& wallet() { return *player::ins->currency; }
 
 void count(std::string_view record) { player::ins->record->Add_num(record, 1); }
 
@@ -81,12 +73,12 @@ std::string_view tip_for_loss(Kind kind, int lv) {
 
 }  // namespace
 
-catch_payout::catch_payout(game_fish& hooked) : hooked_(hooked), rod_point_(anim::ins->fish->rod_point()) {}
+catch_payout::catch_payout(game_fish& hooked) : hooked_(hooked), rod_point_(hooked_fish_point(&prefab_fish::pos_rod)) {}
 
 void catch_payout::settle(bool success) {
   const Kind kind = hooked_.fish()->type;
   if (kind == Kind::nor || kind == Kind::rare || kind == Kind::boss) return success ? land_common() : lose_common();
-  if (!success) return ui::ins->alert->alert(fmt::format("alert_{}_noauto", engine::enum_name(kind)), true);
+  if (!success) return refuse(fmt::format("alert_{}_noauto", engine::enum_name(kind)));
 
   if (kind == Kind::legend) return land_legend();
   if (kind == Kind::infinite) return land_infinite();
@@ -100,7 +92,7 @@ void catch_payout::land_legend() {
   pay_experience_and_gold(fight.lv_now, kLegendFactor);
 
   const std::string amber = data::ins->currecny->amber()->toStringFormat(fight.amber_num, true);
-  ui::ins->alert->alert("alert_currency_get", true, {amber});
+  announce("alert_currency_get", {amber});
   wallet().amber().Add(fight.amber_num, rod_point_, true);
   pay_event_currency();
   start_event_quest();
@@ -177,9 +169,8 @@ void catch_payout::use_up_place() const {
 
   if (hooked_.rank_add()) {
     player::ins->character->Add_Rank();
-    const player_dimension& dimension = *player::ins->dimension;
-    if (dimension.dimension_state() != player_dimension::Dimension_State::Base) {
-      wallet().dimension().Add(dimension.get_dimension_currency_mult(hooked_.lv()), rod_point_, true);
+    if (away_from_base()) {
+      wallet().dimension().Add(player::ins->dimension->get_dimension_currency_mult(hooked_.lv()), rod_point_, true);
     }
   }
   if (player_place_element* place = player::ins->place->Get_dic(hooked_.now_place())) {
@@ -203,7 +194,7 @@ void catch_payout::count_common_catch() const {
 }
 
 void catch_payout::pay_experience_and_gold(int lv, float factor) const {
-  const data_setting& setting = *data::ins->setting;
+  const data_setting& setting = balance();
   const player_status& status = player::ins->status;
   player_character& angler = *player::ins->character;
   player_pet& pet = *player::ins->pet;
@@ -221,7 +212,7 @@ void catch_payout::pay_essence() const { wallet().essence().Add(player::ins->sta
 
 void catch_payout::pay_trace(float amount) const {
   player_currency_element& trace = wallet().trace();
-  if (player::ins->character->base_rank() < data::ins->setting->amber_need_rank || trace.isFull()) return;
+  if (base_rank() < balance().amber_need_rank || trace.isFull()) return;
 
   trace.Add(amount, rod_point_, true);
   if (trace.num > 0) start_quest("quest_sub_legend_000");

@@ -8,7 +8,6 @@
 #include "data/data_place.h"
 #include "data/data_setting.h"
 #include "devtools/godmod.h"
-#include "engine/animation/animator.h"
 #include "engine/base/enum_names.h"
 #include "gameplay/fishing_rules.h"
 #include "gameplay/game_fish.h"
@@ -22,11 +21,11 @@
 #include "presentation/cam.h"
 #include "presentation/cameras/cam_game.h"
 #include "presentation/sound.h"
-#include "ui/hud/ui_center.h"
-#include "ui/hud/ui_center_pin.h"
-#include "ui/kit/ui_global_tab.h"
+#include "ui/hud/center/ui_center.h"
+#include "ui/hud/center/ui_center_pin.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui.h"
-#include "ui/ui_alert.h"
+#include "player/feedback.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 
@@ -61,7 +60,7 @@ void game::Start_Game(bool started) {
   ui::ins->window->CloseAll();
   ui::ins->tab_bottom->Close_All();
   cam::ins->Set_Mod(cam::mode::main);
-  ui::ins->myAnim->set_bool("started", started);
+  ui::ins->Set_Started(started);
 
   cam_game& rig = *cam::ins->game;
   if (started) {
@@ -125,7 +124,7 @@ void game::press_in_idle() {
   if (!ship.isUnFishable()) return Set_State(state::charge);
 
   if (addon::ins->setting->tip() >= 1) {
-    ui::ins->alert->alert(fmt::format("alert_is_{}", engine::enum_name(ship.place_now()->type)), true);
+    refuse(fmt::format("alert_is_{}", engine::enum_name(ship.place_now()->type)));
   }
 }
 

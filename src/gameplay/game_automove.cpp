@@ -13,8 +13,7 @@
 #include "player/player_place.h"
 #include "player/player_ship.h"
 #include "presentation/sound.h"
-#include "ui/ui.h"
-#include "ui/ui_alert.h"
+#include "player/feedback.h"
 
 namespace reeflark {
 namespace {
@@ -66,7 +65,7 @@ void game_automove::Play(bool gem, bool mastery, bool amber, bool boss, bool sel
     target_boss = boss;
     autoSell = sell && canUse_autoSell();
     sound::ins->Play_Sfx("sfx_fx_skill");
-    ui::ins->alert->alert("alert_automove_on", true);
+    announce("alert_automove_on");
   }
   Refresher::UI.raise();
 }
@@ -75,7 +74,7 @@ void game_automove::Stop() {
   if (state_now == State::off) return;
 
   state_now = State::off;
-  ui::ins->alert->alert("alert_automove_off", true);
+  announce("alert_automove_off");
   Refresher::UI.raise();
 }
 

@@ -3,18 +3,14 @@
 #include <cmath>
 
 #include "core/refresher.h"
-#include "data/data.h"
 #include "data/data_currency.h"
-#include "data/data_setting.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "gameplay/game.h"
-#include "player/player.h"
-#include "player/player_character.h"
-#include "player/player_currency.h"
 #include "player/player_fish.h"
 #include "player/player_record.h"
+#include "player/shortcuts.h"
 #include "player/player_relic.h"
 
 namespace reeflark {
@@ -25,7 +21,7 @@ constexpr int kMostMana = 10;
 constexpr float kRelicSeconds = 60;  // between automatic pops, at a relic stat of 1
 
 bool balloons_have_begun() {
-  return player::isLoaded() && game::ins->started() && player::ins->character->base_rank() > 0;
+  return player::isLoaded() && game::ins->started() && base_rank() > 0;
 }
 
 game_balloon::State draw_cargo() {
@@ -136,7 +132,7 @@ void game_balloon::Reward() {
     pay_gold(mult, from);
   } else {
     const auto drops = static_cast<float>(engine::world().random.range(1, kMostMana + 1));
-    player::ins->currency->mana().Add(mult * drops, from, true);
+    wallet().mana().Add(mult * drops, from, true);
   }
   player::ins->record->Add_num("record_balloon", 1);
   set_state_now(State::disabled);
@@ -149,8 +145,8 @@ void game_balloon::pay_gold(float mult, engine::Vec3 from) {
   const player_status& status = player::ins->status;
   player_character& angler = *player::ins->character;
 
-  player::ins->currency->gold().Add(data_setting::Get_gold(best) * status.gold_mult() * mult * kShareOfACatch, from, true);
-  angler.Add_Exp(data::ins->setting->Get_exp(best, angler.lv()) * status.exp_mult() * mult * kShareOfACatch);
+  wallet().gold().Add(data_setting::Get_gold(best) * status.gold_mult() * mult * kShareOfACatch, from, true);
+  angler.Add_Exp(balance().Get_exp(best, angler.lv()) * status.exp_mult() * mult * kShareOfACatch);
 }
 
 }  // namespace reeflark

@@ -3,12 +3,9 @@
 #include <algorithm>
 
 #include "core/refresher.h"
-#include "data/data.h"
-#include "data/data_setting.h"
 #include "engine/scene/world.h"
+#include "player/shortcuts.h"
 #include "gameplay/fishing_rules.h"
-#include "player/player.h"
-#include "player/player_character.h"
 
 namespace reeflark {
 
@@ -27,7 +24,7 @@ void game_character::update() {
 }
 
 void game_character::Add_rampage() {
-  if (player::ins->character->base_rank() < data::ins->setting->rampage_need_rank) return;
+  if (base_rank() < balance().rampage_need_rank) return;
 
   rampage_lv_ = std::min(rampage_lv_ + 1, player::ins->status.rampage_maxLv());
   rampage_time_ = RAMPAGE_TIME;

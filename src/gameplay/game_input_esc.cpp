@@ -4,7 +4,7 @@
 #include "engine/input/input.h"
 #include "player/player.h"
 #include "presentation/cam.h"
-#include "ui/kit/ui_global_tab.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_warning.h"

@@ -1,10 +1,9 @@
 #include "gameplay/game_input_touch.h"
 
-#include "engine/host/device.h"
 #include "gameplay/game.h"
 #include "player/player.h"
 #include "presentation/cam.h"
-#include "ui/kit/ui_global_tab.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui.h"
 
 namespace reeflark {
@@ -40,19 +39,6 @@ void game_input_touch::on_pointer_up(const engine::Pointer& pointer) {
 
 engine::Node* game_input_touch::hit(engine::Vec2 /*screen_point*/) const {
   return cam::ins->ray_main->enabled() ? &node() : nullptr;
-}
-
-std::optional<engine::Vec2> game_input_touch::aim_at(const engine::Node& target) const {
-  if (&target != &node()) return std::nullopt;
-
-  const engine::Vec2 screen(engine::device().screen_size);
-  for (const float y : {0.3F, 0.45F, 0.6F, 0.75F}) {
-    for (const float x : {0.5F, 0.3F, 0.7F}) {
-      const engine::Vec2 point = screen * engine::Vec2(x, y);
-      if (engine::input().hit(point) == &node()) return point;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace reeflark

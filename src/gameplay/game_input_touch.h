@@ -7,13 +7,14 @@ namespace reeflark {
 // The sea: a touch surface behind everything else, which hands one touch at a time to the fishing loop.
 class game_input_touch : public engine::Raycaster, public engine::PointerHandler {
  public:
+  game_input_touch() { order = -10; }
+
   bool isTouching = false;
 
   void on_pointer_down(const engine::Pointer& pointer) override;
   void on_pointer_up(const engine::Pointer& pointer) override;
 
   engine::Node* hit(engine::Vec2 screen_point) const override;
-  std::optional<engine::Vec2> aim_at(const engine::Node& target) const override;
 };
 
 }  // namespace reeflark

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 
-#include "data/data.h"
 #include "data/data_fish.h"
 #include "data/data_place.h"
 #include "data/data_quest.h"
-#include "data/data_setting.h"
 #include "data/data_skill.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/log.h"
@@ -18,8 +16,6 @@
 #include "gameplay/game_fish.h"
 #include "gameplay/game_fish_tracker.h"
 #include "gameplay/game_turret.h"
-#include "player/player.h"
-#include "player/player_dimension.h"
 #include "player/player_fish.h"
 #include "player/player_quest.h"
 #include "player/player_ship.h"
@@ -32,7 +28,8 @@
 #include "presentation/cameras/cam_game.h"
 #include "presentation/sound.h"
 #include "ui/ui.h"
-#include "ui/ui_alert.h"
+#include "player/feedback.h"
+#include "player/shortcuts.h"
 #include "ui/ui_popup.h"
 
 namespace reeflark {
@@ -72,7 +69,7 @@ bool fish_skill_boosted() { return player::ins->skill->dic.value_or(data::ins->s
 bool ship_left_its_waters(const data_fish_element& fish) {
   if (!fish.need_place || player::ins->ship->isPlace(fish.need_place)) return false;
 
-  ui::ins->alert->alert("alert_fish_needPlace", true);
+  refuse("alert_fish_needPlace");
   return true;
 }
 
@@ -165,7 +162,7 @@ engine::Routine game::IE_Shot() {
 }
 
 engine::Routine game::IE_Wait() {
-  const data_setting& setting = *data::ins->setting;
+  const data_setting& setting = balance();
   time_left = hastened(engine::world().random.range(setting.time_wait_min, setting.time_wait_max));
   while (time_left > 0) {
     co_await engine::next_frame();
@@ -196,7 +193,7 @@ engine::Routine game::IE_Found() {
   if (needs_the_player) ring_for_attention();
   play(angler_clip::found);
 
-  time_left = hastened(data::ins->setting->time_found);
+  time_left = hastened(balance().time_found);
   if (needs_the_player && !fish_skill_boosted()) time_left = std::max(time_left, kShortestBiteByHand);
   while (time_left > 0) {
     co_await engine::next_frame();
@@ -290,7 +287,7 @@ engine::Routine game::IE_Done() {
     anim::ins->pet->fighting_fail();
   }
 
-  co_await count_down(hastened(data::ins->setting->time_done));
+  co_await count_down(hastened(balance().time_done));
   Set_State(player::ins->ship->isUnFishable() ? state::idle : state::shot);
 }
 

@@ -1,14 +1,12 @@
 #include "gameplay/game_turret.h"
 
 #include "core/refresher.h"
-#include "data/data.h"
-#include "data/data_setting.h"
 #include "engine/scene/world.h"
 #include "gameplay/fishing_rules.h"
 #include "gameplay/game.h"
-#include "player/player.h"
 #include "player/player_turret.h"
 #include "presentation/actors/anim_turret.h"
+#include "player/shortcuts.h"
 #include "presentation/anim.h"
 
 namespace reeflark {
@@ -20,7 +18,7 @@ void game_turret::Init_Fight() {
 }
 
 engine::Routine game_turret::IE_fight() {
-  const float term = data::ins->setting->turret[no].attack_term;
+  const float term = balance().turret[no].attack_term;
   float wait_time = term;
   while (game::ins->state_now() == game::state::fight) {
     co_await engine::next_frame();
@@ -36,7 +34,7 @@ engine::Routine game_turret::IE_fight() {
 
 engine::Routine game_turret::IE_attack() {
   constexpr float kBetweenHits = 0.1F;
-  const int hits = data::ins->setting->turret[no].attack_split + 1;
+  const int hits = balance().turret[no].attack_split + 1;
   const double damage = player::ins->turret[no]->damage() / hits;
   for (int hit = 0; hit < hits; ++hit) {
     game::ins->Fight_Attack(damage, next_hit_is_critical(crit_now));

@@ -7,8 +7,7 @@
 #include "engine/scene/world.h"
 #include "gameplay/game.h"
 #include "player/player.h"
-#include "presentation/actors/anim_fish.h"
-#include "presentation/anim.h"
+#include "world/fish/hooked_fish_point.h"
 
 namespace reeflark {
 namespace {
@@ -68,7 +67,7 @@ void prefab_turret::late_update() {
     wait_time = engine::world().visual_random.range(kShortestLook, kLongestLook);
     look_target_pos = node().world_position() + Get_random_pos();
   } else if (game::ins->state_now() == game::state::fight) {
-    look_target_pos = anim::ins->fish->hit_point();
+    look_target_pos = hooked_fish_point(&prefab_fish::pos_hit);
   } else {
     wait_time -= engine::delta_time();
   }

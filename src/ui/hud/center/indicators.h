@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data_fwd.h"
-#include "ui/kit/view.h"
+#include "ui/kit/kit.h"
 
 // The small signs of what is running now. Each sits in a row and takes no room while it is off.
 namespace reeflark {

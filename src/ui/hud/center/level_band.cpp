@@ -1,10 +1,7 @@
 #include "ui/hud/center/level_band.h"
 
-#include "data/data.h"
-#include "data/data_setting.h"
-#include "player/player.h"
-#include "player/player_character.h"
 #include "player/player_turret.h"
+#include "player/shortcuts.h"
 #include "ui/kit/theme.h"
 
 namespace reeflark {
@@ -26,7 +23,7 @@ level_band level_band::now() {
           .over_level = 1 - player::ins->status.exp_overLv_penalty()};
 }
 
-int level_band::mid_down() { return data::ins->setting->exp_lvDiff_max(); }
+int level_band::mid_down() { return balance().exp_lvDiff_max(); }
 
 int level_band::mid_up() {
   const player_character& angler = *player::ins->character;

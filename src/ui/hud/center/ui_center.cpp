@@ -24,7 +24,7 @@ void ui_center::Build(kit::Ui root) {
   sonar = root.add<ui_center_sonar>("sonar_screen").size(ui_center_sonar::kDiameter).at(At::top, 26, 132);
   root.add<ui_center_gameState>("state").size(190, 44).at(At::bottom, 0, hud::kButtonRowY + 28);
   root.add<ui_fish>("fish").size(300, 58).at(At::top, 0, hud::kTopBarHeight + 5);
-  root.add<ui_character>("level").height(19).bottom(19, hud::kLevelStripY, kit::kMargin);
+  root.add<ui_character>("level").bottom(19, hud::kLevelStripY, kit::kMargin);
 
   const kit::Ui dials = root.row("dials").gap(0).height(hud::kDialSize).at(At::bottom_right, 6, hud::kButtonRowY - 6);
   dials.add<ui_side_autoBalloon>("auto_balloon");

@@ -5,7 +5,7 @@
 
 #include "gameplay/game.h"
 #include "ui/hud/center/level_band.h"
-#include "ui/kit/view.h"
+#include "ui/kit/kit.h"
 
 namespace engine {
 class Texture;

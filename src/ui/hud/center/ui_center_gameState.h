@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "ui/kit/view.h"
+#include "ui/kit/kit.h"
 
 namespace reeflark {
 

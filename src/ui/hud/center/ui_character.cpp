@@ -3,12 +3,10 @@
 #include <fmt/core.h>
 
 #include "core/string_format.h"
-#include "data/data.h"
 #include "data/data_skill.h"
-#include "player/player.h"
-#include "player/player_character.h"
 #include "player/player_skill.h"
 #include "player/player_time.h"
+#include "player/shortcuts.h"
 #include "ui/hud/hud_parts.h"
 
 namespace reeflark {
@@ -27,7 +25,7 @@ void ui_character::Build(kit::Ui root) {
 
 void ui_character::Refresh_UI() {
   const player_character& angler = *player::ins->character;
-  const bool capped = angler.lv() >= player::ins->status.overLv_max_now();
+  const bool capped = angler.lv() >= level_cap();
   exp_target = capped ? 1 : engine::clamp01(angler.exp() / angler.exp_need());
   bar_exp->text->set_text(capped ? "Max" : fmt::format("{:.1f} %", exp_target * 100));
   text_lv->set_code("hud_level", {angler.lv()});

@@ -11,17 +11,16 @@
 #include "online/addon.h"
 #include "online/addon_www.h"
 #include "platform/ads/addon_ads.h"
-#include "player/player.h"
-#include "player/player_currency.h"
 #include "player/player_place.h"
 #include "player/player_ship.h"
 #include "player/player_www.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/ui.h"
-#include "ui/ui_alert.h"
+#include "player/feedback.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
+#include "player/shortcuts.h"
 #include "ui/ui_win_base.h"
 
 namespace reeflark {
@@ -35,7 +34,7 @@ bool video_due(Ads_Type type) { return !addon::ins->ads->showing && player::ins-
 
 void offer_video(Ads_Type type, int reward, std::string question, TextArgs details) {
   if (!video_due(type)) return;
-  if (player::ins->currency->potion().isFull()) return ui::ins->alert->alert("alert_max_potion_consume", true);
+  if (wallet().potion().isFull()) return refuse("alert_max_potion_consume");
 
   const auto watch = [type, reward] {
     player::ins->www->Set_Ads_Cooltime(type);
@@ -62,7 +61,7 @@ void ui_side_legend::Build(kit::Ui root) {
 
 void ui_side_legend::Refresh_UI() {
   player_place& places = *player::ins->place;
-  const player_currency_element& trace = player::ins->currency->trace();
+  const player_currency_element& trace = wallet().trace();
   const bool found = places.place_legend() != nullptr;
   img_fill->fill_amount = static_cast<float>(hud::share(trace.num, trace.element->max));
   kit::show(icon_new, found);
@@ -74,7 +73,7 @@ void ui_side_legend::Refresh_UI() {
 
 void ui_side_legend::Click() {
   const data_place_element* legend = player::ins->place->place_legend();
-  if (!legend) return ui::ins->alert->alert("alert_legend_notyet", true);
+  if (!legend) return refuse("alert_legend_notyet");
   if (player::ins->ship->place() == legend) return player::ins->place->Upgrade_Legend();
   ui::ins->warning->Add("warning_legend", "move", "cancel", [legend] { player::ins->ship->Set_Place(legend); });
 }

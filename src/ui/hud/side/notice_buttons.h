@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/data_fwd.h"
-#include "ui/kit/view.h"
+#include "ui/kit/kit.h"
 
 // The notices that have more to show than an icon.
 namespace reeflark {

@@ -9,13 +9,12 @@
 #include "gameplay/game_character.h"
 #include "gameplay/game_helper.h"
 #include "gameplay/game_sonar.h"
-#include "player/player.h"
-#include "player/player_character.h"
 #include "player/player_ship.h"
 #include "ui/ui.h"
-#include "ui/ui_alert.h"
+#include "player/feedback.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_global_tab.h"
+#include "player/shortcuts.h"
 #include "ui/ui_win.h"
 
 namespace reeflark {
@@ -47,7 +46,7 @@ void ui_side_autoMove::Refresh_UI() {
 }
 
 void ui_side_autoMove::OnClick() {
-  if (!game::ins->automove->unlocked()) return ui::ins->alert->alert("alert_mastery_move", true);
+  if (!game::ins->automove->unlocked()) return refuse("alert_mastery_move");
   if (travelling()) return player::ins->ship->UnSet_Place();
   ui::ins->window->Open("win_autoMove");
 }
@@ -104,7 +103,7 @@ bool ui_side_farm::offered() const {
   if (!place || !player::ins->status.sonar_enabled()) return false;
 
   if (const auto* special = place->as<data_place_element_special>()) return special->crafts_for_upgrade != nullptr;
-  return ship_rests_at("place_farm_000") && player::ins->character->base_rank() >= kFarmRank;
+  return ship_rests_at("place_farm_000") && base_rank() >= kFarmRank;
 }
 
 void ui_side_special_003::Build(kit::Ui root) {

@@ -70,7 +70,7 @@ void ui_quest::Refresh_UI() {
 void ui_side_questgroup_temp::Refresh_UI() {
   for (const data_quest_group_element* group : player::ins->quest_group->doing) {
     MyDebug::Log(fmt::format("Quest Group Status : {}, {} / {}", engine::enum_name(group->currentStatus()),
-                             group->completed_quest_count(), group->all_quest_count()));
+                             group->completed_child_quest_count(), group->total_child_quest_count()));
   }
 }
 

@@ -1,9 +1,6 @@
 #include "ui/hud/side/ui_side.h"
 
 #include "gameplay/game.h"
-#include "player/player.h"
-#include "player/player_character.h"
-#include "player/player_dimension.h"
 #include "player/player_mail.h"
 #include "player/player_place.h"
 #include "player/player_quest.h"
@@ -13,6 +10,7 @@
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/side/side_buttons.h"
 #include "ui/hud/side/ui_quest.h"
+#include "player/shortcuts.h"
 #include "ui/hud/side/ui_side_notice.h"
 
 namespace reeflark {
@@ -23,7 +21,7 @@ constexpr float kTabHeight = 17;
 bool a_reward_waits() {
   const player& me = *player::ins;
   const bool parallel_cleared =
-      !me.dimension->is_base_dimension(false) && me.character->rank() >= player_dimension::CLEAR_RANK;
+      away_from_base() && me.character->rank() >= player_dimension::CLEAR_RANK;
   return parallel_cleared || me.www->can_daily_reward() || me.www->can_daily_vip_reward() || !me.mail->list.empty() ||
          me.place->place_legend() || me.www->Can_Get_Ads() || me.quest_group->Has_completedGroup() ||
          me.record->Has_Can_reward();
@@ -95,7 +93,7 @@ void ui_side_right::Build(kit::Ui root) {
 }
 
 void ui_side_right::Refresh_UI() {
-  const bool begun = player::ins->character->base_rank() > 0;
+  const bool begun = base_rank() > 0;
   show_tab(begun, "gift");
   kit::show(panel_event, begun && On);
   kit::show(icon_isOff_new, !On && a_reward_waits());

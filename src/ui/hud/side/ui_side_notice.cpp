@@ -2,15 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "data/data.h"
-#include "data/data_setting.h"
 #include "online/addon.h"
 #include "online/addon_url.h"
 #include "online/addon_www.h"
-#include "player/player.h"
-#include "player/player_character.h"
-#include "player/player_currency.h"
-#include "player/player_dimension.h"
 #include "player/player_mail.h"
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
@@ -18,6 +12,7 @@
 #include "player/player_www.h"
 #include "ui/hud/side/notice_buttons.h"
 #include "ui/ui.h"
+#include "player/shortcuts.h"
 #include "ui/ui_warning.h"
 
 namespace reeflark {
@@ -28,7 +23,6 @@ using hud::RewardsTab;
 constexpr float kRowsInView = 5;
 constexpr float kConnectCooltime = 10;
 
-bool in_parallel() { return !player::ins->dimension->is_base_dimension(false); }
 bool update_offered() { return addon::ins->www->updateState() != addon_www::UpdateState::none; }
 bool disconnected() { return !addon::ins->www->isConnected(); }
 bool event_running() { return addon::ins->www->events_skin() != nullptr; }
@@ -39,8 +33,8 @@ bool video_offered() { return player::ins->www->Can_Get_Ads(); }
 bool not_yet_shared() { return player::ins->sharestate != player::share_state::shared; }
 
 bool on_a_legends_trail() {
-  return player::ins->currency->trace().num > 0 &&
-         player::ins->character->base_rank() >= data::ins->setting->amber_need_rank;
+  return wallet().trace().num > 0 &&
+         base_rank() >= balance().amber_need_rank;
 }
 
 kit::Action rewards(RewardsTab tab) {
@@ -53,7 +47,7 @@ void ui_side_notice::Build(kit::Ui root) {
   list.emplace(root, kit::kSidePitch, kRowsInView);
 
   add_notice("update", "up", update_offered, Need_Version).badge();
-  img_parallel_isDone = add_notice("way_home", "dimension", in_parallel, Click_parallel).badge();
+  img_parallel_isDone = add_notice("way_home", "dimension", away_from_base, Click_parallel).badge();
   add_row("legend_row", on_a_legends_trail).node().add<ui_side_legend>();
   add_notice("mail", "mail", mail_waiting, rewards(RewardsTab::mail)).badge();
   add_notice("stories", "book", story_finished, rewards(RewardsTab::quests)).badge();

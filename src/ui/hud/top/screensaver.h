@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/kit/view.h"
+#include "ui/kit/kit.h"
 
 namespace reeflark {
 

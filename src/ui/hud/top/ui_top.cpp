@@ -1,24 +1,19 @@
 #include "ui/hud/top/ui_top.h"
 
-#include "data/data.h"
-#include "data/data_setting.h"
-#include "player/player.h"
-#include "player/player_character.h"
-#include "player/player_currency.h"
-#include "player/player_dimension.h"
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
 #include "ui/controls/ui_currency.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/top/ui_top_place.h"
 #include "ui/ui.h"
+#include "player/shortcuts.h"
 #include "ui/ui_effect.h"
 
 namespace reeflark {
 namespace {
 
 bool worth_showing(const player_currency_element& balance, int from_rank) {
-  return balance.num != 0 || player::ins->character->base_rank() >= from_rank;
+  return balance.num != 0 || base_rank() >= from_rank;
 }
 
 }  // namespace
@@ -43,8 +38,8 @@ void ui_top::Build(kit::Ui root) {
 }
 
 void ui_top::Refresh_UI() {
-  kit::show(counter_amber, worth_showing(player::ins->currency->amber(), data::ins->setting->amber_need_rank));
-  kit::show(counter_mastery, worth_showing(player::ins->currency->mastery(), data::ins->setting->mastery_need_rank));
+  kit::show(counter_amber, worth_showing(wallet().amber(), balance().amber_need_rank));
+  kit::show(counter_mastery, worth_showing(wallet().mastery(), balance().mastery_need_rank));
 }
 
 void ui_top_character::Build(kit::Ui root) {
