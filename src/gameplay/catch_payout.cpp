@@ -20,6 +20,7 @@
 #include "online/addon_review.h"
 #include "online/addon_www.h"
 #include "platform/social/addon_social.h"
+#include "player/feedback.h"
 #include "player/player_fish.h"
 #include "player/player_hidden.h"
 #include "player/player_inven.h"
@@ -28,11 +29,10 @@
 #include "player/player_quest.h"
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
-#include "world/fish/hooked_fish_point.h"
-#include "ui/ui.h"
-#include "player/feedback.h"
 #include "player/shortcuts.h"
+#include "ui/ui.h"
 #include "ui/ui_popup.h"
+#include "world/fish/hooked_fish_point.h"
 
 namespace reeflark {
 namespace {
@@ -190,7 +190,8 @@ void catch_payout::count_common_catch() const {
   }
   count(game::ins->auto_() ? "record_fish_success_auto" : "record_fish_success");
   count(fmt::format("record_fish_{}_success", engine::enum_name(fish.type)));
-  if (!fish.gpgs_acheivement.empty()) social.Achievement_progress(fish.gpgs_acheivement, fish.gc_acheivement, kUnlocked);
+  if (!fish.gpgs_acheivement.empty())
+    social.Achievement_progress(fish.gpgs_acheivement, fish.gc_acheivement, kUnlocked);
 }
 
 void catch_payout::pay_experience_and_gold(int lv, float factor) const {

@@ -85,16 +85,11 @@ fish_choice fish_choice::draw(const data_place_element* place) {
 
   const int field_floor = std::max(rank_floor, data_setting::Get_lvMax(field->rank));
   switch (kind_at(*field)) {
-    case Kind::rare:
-      return {field->fish_rare(), false, field_floor};
-    case Kind::boss:
-      return {boss_of(*field), field->isCurrentBoss(), field_floor};
-    case Kind::infinite:
-      return {boss_of(*field), false, rank_floor};
-    case Kind::legend:
-      return {legend_fish(), false, rank_floor};
-    default:
-      return {normal_fish(), false, rank_floor};
+    case Kind::rare: return {field->fish_rare(), false, field_floor};
+    case Kind::boss: return {boss_of(*field), field->isCurrentBoss(), field_floor};
+    case Kind::infinite: return {boss_of(*field), false, rank_floor};
+    case Kind::legend: return {legend_fish(), false, rank_floor};
+    default: return {normal_fish(), false, rank_floor};
   }
 }
 

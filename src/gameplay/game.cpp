@@ -12,6 +12,7 @@
 #include "gameplay/fishing_rules.h"
 #include "gameplay/game_fish.h"
 #include "online/addon.h"
+#include "player/feedback.h"
 #include "player/player.h"
 #include "player/player_character.h"
 #include "player/player_ship.h"
@@ -23,9 +24,8 @@
 #include "presentation/sound.h"
 #include "ui/hud/center/ui_center.h"
 #include "ui/hud/center/ui_center_pin.h"
-#include "ui/ui_global_tab.h"
 #include "ui/ui.h"
-#include "player/feedback.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 
@@ -101,17 +101,11 @@ void game::PointerDown() {
   if (!player::isLoaded()) return;
 
   switch (state_now_) {
-    case state::sleep:
-      return Set_State(state::sleepToIdle);
-    case state::idle:
-      return press_in_idle();
-    case state::found:
-      auto_catch_ = false;
-      return Set_State(state::initiate);
-    case state::fight:
-      return tap();
-    default:
-      return;
+    case state::sleep: return Set_State(state::sleepToIdle);
+    case state::idle: return press_in_idle();
+    case state::found: auto_catch_ = false; return Set_State(state::initiate);
+    case state::fight: return tap();
+    default: return;
   }
 }
 

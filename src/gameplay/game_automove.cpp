@@ -6,6 +6,7 @@
 #include "data/data.h"
 #include "data/data_place.h"
 #include "gameplay/fishing_rules.h"
+#include "player/feedback.h"
 #include "player/player.h"
 #include "player/player_character.h"
 #include "player/player_inven.h"
@@ -13,7 +14,6 @@
 #include "player/player_place.h"
 #include "player/player_ship.h"
 #include "presentation/sound.h"
-#include "player/feedback.h"
 
 namespace reeflark {
 namespace {

@@ -10,8 +10,8 @@
 #include "gameplay/game.h"
 #include "player/player_fish.h"
 #include "player/player_record.h"
-#include "player/shortcuts.h"
 #include "player/player_relic.h"
+#include "player/shortcuts.h"
 
 namespace reeflark {
 namespace {
@@ -20,9 +20,7 @@ constexpr float kShareOfACatch = 0.5F;
 constexpr int kMostMana = 10;
 constexpr float kRelicSeconds = 60;  // between automatic pops, at a relic stat of 1
 
-bool balloons_have_begun() {
-  return player::isLoaded() && game::ins->started() && base_rank() > 0;
-}
+bool balloons_have_begun() { return player::isLoaded() && game::ins->started() && base_rank() > 0; }
 
 game_balloon::State draw_cargo() {
   const bool mana_too = player::ins->character->rank() >= data::ins->currecny->mana()->rank;

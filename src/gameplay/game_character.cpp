@@ -4,8 +4,8 @@
 
 #include "core/refresher.h"
 #include "engine/scene/world.h"
-#include "player/shortcuts.h"
 #include "gameplay/fishing_rules.h"
+#include "player/shortcuts.h"
 
 namespace reeflark {
 

@@ -5,10 +5,6 @@
 
 namespace reeflark {
 
-
-
-
-
 // The fish on the line, from the bite to the payout.
 class game_fish : public engine::Component {
  public:

@@ -5,8 +5,6 @@
 
 namespace reeflark {
 
-
-
 // Counts the signs that the player is struggling, and offers the tutorial that would help.
 class game_helper : public engine::Component {
  public:

@@ -3,8 +3,8 @@
 #include "gameplay/game.h"
 #include "player/player.h"
 #include "presentation/cam.h"
-#include "ui/ui_global_tab.h"
 #include "ui/ui.h"
+#include "ui/ui_global_tab.h"
 
 namespace reeflark {
 namespace {

@@ -16,10 +16,12 @@
 #include "gameplay/game_fish.h"
 #include "gameplay/game_fish_tracker.h"
 #include "gameplay/game_turret.h"
+#include "player/feedback.h"
 #include "player/player_fish.h"
 #include "player/player_quest.h"
 #include "player/player_ship.h"
 #include "player/player_skill.h"
+#include "player/shortcuts.h"
 #include "presentation/actors/anim_character.h"
 #include "presentation/actors/anim_fish.h"
 #include "presentation/actors/anim_pet.h"
@@ -28,8 +30,6 @@
 #include "presentation/cameras/cam_game.h"
 #include "presentation/sound.h"
 #include "ui/ui.h"
-#include "player/feedback.h"
-#include "player/shortcuts.h"
 #include "ui/ui_popup.h"
 
 namespace reeflark {
@@ -81,9 +81,10 @@ std::string fight_music(const data_fish_element& fish) {
 
 engine::Routine game::routine_of(state target) {
   // In the order of the states.
-  static constexpr std::array kRoutines{&game::IE_Sleep,    &game::IE_SleepToIdle, &game::IE_Idle,       &game::IE_Charge,
-                                        &game::IE_Shot,     &game::IE_Wait,        &game::IE_WaitToIdle, &game::IE_Found,
-                                        &game::IE_Initiate, &game::IE_Fight,       &game::IE_FightDone,  &game::IE_Done};
+  static constexpr std::array kRoutines{&game::IE_Sleep,      &game::IE_SleepToIdle, &game::IE_Idle,
+                                        &game::IE_Charge,     &game::IE_Shot,        &game::IE_Wait,
+                                        &game::IE_WaitToIdle, &game::IE_Found,       &game::IE_Initiate,
+                                        &game::IE_Fight,      &game::IE_FightDone,   &game::IE_Done};
   static_assert(kRoutines.size() == engine::enum_count<state>);
   return (this->*kRoutines.at(static_cast<size_t>(target)))();
 }

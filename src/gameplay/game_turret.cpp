@@ -5,8 +5,8 @@
 #include "gameplay/fishing_rules.h"
 #include "gameplay/game.h"
 #include "player/player_turret.h"
-#include "presentation/actors/anim_turret.h"
 #include "player/shortcuts.h"
+#include "presentation/actors/anim_turret.h"
 #include "presentation/anim.h"
 
 namespace reeflark {

@@ -6,7 +6,7 @@
 namespace reeflark {
 
 class prefab_fish;
-struct data_fish_element;
+class data_fish_element;
 
 // The fish on the line, and the water that it throws up.
 class anim_fish : public engine::Component {

@@ -19,12 +19,15 @@ inline constexpr std::string_view kBossMark = "map_boss";
 inline constexpr std::string_view kChargeMark = "map_charge_fish";
 
 // One frame of closing in on a target, at this share of the way each second.
-inline float eased(float now, float target, float rate) { return engine::lerp(now, target, engine::delta_time() * rate); }
+inline float eased(float now, float target, float rate) {
+  return engine::lerp(now, target, engine::delta_time() * rate);
+}
 
 // 0 where there is no whole to take a share of.
 inline double share(double part, double whole) { return whole > 0 ? part / whole : 0; }
 
-// What a field promises: its boss at the player's own rank, its charged fish below it. Else empty, as for any other place.
+// What a field promises: its boss at the player's own rank, its charged fish below it. Else empty, as for any other
+// place.
 std::string_view field_mark(const data_place_element* place);
 // Shows the design's sprite of that name, or nothing for an empty one.
 void show_mark(engine::Image* image, std::string_view name);

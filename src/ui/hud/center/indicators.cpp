@@ -28,7 +28,9 @@ void ui_center_placeState::Build(kit::Ui root) {
   img_placeState->node().add<kit::Sway>().pulse = 0.08F;
 }
 
-void ui_center_placeState::Refresh_UI() { hud::show_mark(img_placeState, hud::field_mark(player::ins->ship->place_now())); }
+void ui_center_placeState::Refresh_UI() {
+  hud::show_mark(img_placeState, hud::field_mark(player::ins->ship->place_now()));
+}
 
 void ui_center_rampage::Build(kit::Ui root) {
   const hud::Dial dial = hidden_dial(root, "rampage", Tone::red);

@@ -16,20 +16,13 @@ using anim_state = ui_center_gameState::anim_state;
 // None for the states in between, which leave the banner as it is.
 std::optional<anim_state> banner_of(game::state state) {
   switch (state) {
-    case game::state::sleep:
-      return anim_state::sleep;
-    case game::state::idle:
-      return player::ins->ship->isHarbor() ? anim_state::harbor : anim_state::idle;
-    case game::state::wait:
-      return anim_state::wait;
-    case game::state::found:
-      return anim_state::found;
-    case game::state::fight:
-      return anim_state::fight;
-    case game::state::done:
-      return anim_state::done;
-    default:
-      return std::nullopt;
+    case game::state::sleep: return anim_state::sleep;
+    case game::state::idle: return player::ins->ship->isHarbor() ? anim_state::harbor : anim_state::idle;
+    case game::state::wait: return anim_state::wait;
+    case game::state::found: return anim_state::found;
+    case game::state::fight: return anim_state::fight;
+    case game::state::done: return anim_state::done;
+    default: return std::nullopt;
   }
 }
 

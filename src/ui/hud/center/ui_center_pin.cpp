@@ -3,6 +3,8 @@
 #include <charconv>
 
 #include "data/data_setting.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_input.h"
 #include "gameplay/fishing_rules.h"
 #include "gameplay/game.h"
 #include "player/player.h"

@@ -11,16 +11,16 @@
 #include "online/addon.h"
 #include "online/addon_www.h"
 #include "platform/ads/addon_ads.h"
+#include "player/feedback.h"
 #include "player/player_place.h"
 #include "player/player_ship.h"
 #include "player/player_www.h"
+#include "player/shortcuts.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/ui.h"
-#include "player/feedback.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
-#include "player/shortcuts.h"
 #include "ui/ui_win_base.h"
 
 namespace reeflark {
@@ -105,7 +105,8 @@ void ui_side_event::Refresh_UI() {
 void ui_side_ads::Build(kit::Ui root) {
   panel_buff = notice_button(root, "video_buff", "buff", OnClick_Buff);
   panel_potion = notice_button(root, "video_potion", "potion", OnClick_Potion);
-  for (ui_button* panel : {panel_buff, panel_potion}) kit::Ui(panel->node()).icon("video", 15).at(At::top_right, -4, -4);
+  for (ui_button* panel : {panel_buff, panel_potion})
+    kit::Ui(panel->node()).icon("video", 15).at(At::top_right, -4, -4);
 }
 
 void ui_side_ads::Refresh_UI() {
@@ -115,7 +116,8 @@ void ui_side_ads::Refresh_UI() {
 }
 
 void ui_side_ads::OnClick_Buff() {
-  offer_video(Ads_Type::buff, kBuffSeconds, "warning_ads_buff", {stringFormat::sec_toTime_short(kBuffSeconds, true, 2, true)});
+  offer_video(Ads_Type::buff, kBuffSeconds, "warning_ads_buff",
+              {stringFormat::sec_toTime_short(kBuffSeconds, true, 2, true)});
 }
 
 void ui_side_ads::OnClick_Potion() { offer_video(Ads_Type::potion, 1, "warning_ads_potion", {}); }

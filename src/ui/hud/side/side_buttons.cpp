@@ -9,12 +9,12 @@
 #include "gameplay/game_character.h"
 #include "gameplay/game_helper.h"
 #include "gameplay/game_sonar.h"
-#include "player/player_ship.h"
-#include "ui/ui.h"
 #include "player/feedback.h"
+#include "player/player_ship.h"
+#include "player/shortcuts.h"
+#include "ui/ui.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_global_tab.h"
-#include "player/shortcuts.h"
 #include "ui/ui_win.h"
 
 namespace reeflark {

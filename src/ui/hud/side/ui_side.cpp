@@ -7,10 +7,10 @@
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
 #include "player/player_www.h"
+#include "player/shortcuts.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/side/side_buttons.h"
 #include "ui/hud/side/ui_quest.h"
-#include "player/shortcuts.h"
 #include "ui/hud/side/ui_side_notice.h"
 
 namespace reeflark {
@@ -20,8 +20,7 @@ constexpr float kTabHeight = 17;
 
 bool a_reward_waits() {
   const player& me = *player::ins;
-  const bool parallel_cleared =
-      away_from_base() && me.character->rank() >= player_dimension::CLEAR_RANK;
+  const bool parallel_cleared = away_from_base() && me.character->rank() >= player_dimension::CLEAR_RANK;
   return parallel_cleared || me.www->can_daily_reward() || me.www->can_daily_vip_reward() || !me.mail->list.empty() ||
          me.place->place_legend() || me.www->Can_Get_Ads() || me.quest_group->Has_completedGroup() ||
          me.record->Has_Can_reward();
@@ -59,7 +58,8 @@ void ui_side::update() {
 }
 
 kit::Ui ui_side_fold::add_tab(kit::Ui root, At corner) {
-  const auto tab = root.child("fold").size(26, kTabHeight).at(corner, 12).plate(Look::hud).as_button([this] { OnOff(); });
+  const auto tab =
+      root.child("fold").size(26, kTabHeight).at(corner, 12).plate(Look::hud).as_button([this] { OnOff(); });
   tab.rect().touch_margin = 5;
   tab_ = tab;
   icon_ = tab.icon("", 13).at(At::center);

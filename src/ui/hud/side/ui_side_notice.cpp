@@ -10,9 +10,9 @@
 #include "player/player_record.h"
 #include "player/player_ship.h"
 #include "player/player_www.h"
+#include "player/shortcuts.h"
 #include "ui/hud/side/notice_buttons.h"
 #include "ui/ui.h"
-#include "player/shortcuts.h"
 #include "ui/ui_warning.h"
 
 namespace reeflark {
@@ -32,10 +32,7 @@ bool record_reached() { return player::ins->record->Has_Can_reward(); }
 bool video_offered() { return player::ins->www->Can_Get_Ads(); }
 bool not_yet_shared() { return player::ins->sharestate != player::share_state::shared; }
 
-bool on_a_legends_trail() {
-  return wallet().trace().num > 0 &&
-         base_rank() >= balance().amber_need_rank;
-}
+bool on_a_legends_trail() { return wallet().trace().num > 0 && base_rank() >= balance().amber_need_rank; }
 
 kit::Action rewards(RewardsTab tab) {
   return [tab] { hud::open_rewards(tab); };

@@ -2,11 +2,11 @@
 
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
+#include "player/shortcuts.h"
 #include "ui/controls/ui_currency.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/top/ui_top_place.h"
 #include "ui/ui.h"
-#include "player/shortcuts.h"
 #include "ui/ui_effect.h"
 
 namespace reeflark {
@@ -22,7 +22,8 @@ void ui_top::Build(kit::Ui root) {
   constexpr float kSmallCounter = 54;
   root.add<ui_top_place>("place").size(168, 30).at(At::top_left, 27, 8);
   root.add<ui_top_character>("rank").size(40, 45).at(At::top_left, 6, 5);
-  const auto menu = root.icon_button("menu", "gear", Tone::navy, hud::opener("win_menu")).at(At::top_right, kit::kMargin, 6);
+  const auto menu =
+      root.icon_button("menu", "gear", Tone::navy, hud::opener("win_menu")).at(At::top_right, kit::kMargin, 6);
 
   const kit::Ui purse = root.row("purse").height(kit::kPillHeight).at(At::top_right, 41, 9);
   const kit::Ui treasures = root.row("treasures").height(kit::kPillHeight).gap(7).at(At::top_right, kit::kMargin, 36);
