@@ -1,6 +1,7 @@
 #include "app/application.h"
 
 #include "app/scene/game_scene.h"
+#include "app/services.h"
 #include "core/string_format.h"
 #include "engine/content/content_store.h"
 #include "engine/host/paths.h"
@@ -16,6 +17,7 @@ Application::Application(Launch launch) : launch_(std::move(launch)), world_(lau
   if (launch_.prepare_host) launch_.prepare_host(world_);
   // Broken texts stop start-up here, not in the middle of some redraw.
   stringFormat::lang_json();
+  provide_services(world_, launch_);
   world_.load_scene([this](engine::Node& scene) { build_game_scene(scene, launch_); });
 }
 

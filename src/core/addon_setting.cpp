@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/refresher.h"
+#include "core/stored_guid.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/device.h"
@@ -47,8 +48,7 @@ lang_type system_language() {
   if (device.language == "ko") return lang_type::kr;
   if (device.language == "ja") return lang_type::jp;
   if (device.language != "zh") return lang_type::en;
-  const bool traditional = device.region == "TW" || device.region == "HK" || device.region == "MO";
-  return traditional ? lang_type::tw : lang_type::ch;
+  return device.reads_traditional_chinese() ? lang_type::tw : lang_type::ch;
 }
 
 }  // namespace
@@ -125,19 +125,7 @@ void addon_setting::Set_volume(sound_group type, float volume) {
   if (sound::ins) sound::ins->Set_Group_Volume(type, volume);
 }
 
-std::string addon_setting::GUID_ID() const {
-  constexpr std::string_view kKey = "GUID_ID";
-  engine::Preferences& preferences = engine::preferences();
-  if (preferences.get_string(kKey).empty()) {
-    std::string guid = "xxxxxxxx-xxxx-4xxx-axxx-xxxxxxxxxxxx";
-    for (char& letter : guid) {
-      if (letter == 'x') letter = "0123456789abcdef"[engine::world().visual_random.range(0, 16)];
-    }
-    preferences.set_string(kKey, guid);
-    preferences.flush();
-  }
-  return preferences.get_string(kKey);
-}
+std::string addon_setting::GUID_ID() const { return stored_guid("GUID_ID"); }
 
 void addon_setting::Vibrate_Play() const {
   if (vibrate()) engine::device().on_vibrate.raise();

@@ -31,6 +31,9 @@ struct Device {
   double unix_time = 1'750'000'000;  // the wall clock, set before each frame
   int utc_offset = 0;                // seconds east of UTC
 
+  bool reads_traditional_chinese() const {
+    return language == "zh" && (region == "TW" || region == "HK" || region == "MO");
+  }
   DateTime utc_now() const { return DateTime::from_unix(unix_time); }
   DateTime local_now() const { return DateTime::from_unix(unix_time + utc_offset); }
 
