@@ -18,7 +18,7 @@ struct Launch {
   bool offline = false;
   std::filesystem::path services_file;
   std::optional<double> server_time;  // what the stand-in server's clock starts at
-  bool real_time = false;  // or else each frame waits for the servers, so that a run repeats exactly
+  bool real_time = false;             // or else each frame waits for the servers, so that a run repeats exactly
   std::string scene;                  // a test scene to open instead of the game; developer builds only
 
   // Fills in the device's facts and provides the host's own services, before any scene is built.

@@ -10,7 +10,8 @@ struct Certificate {
   std::filesystem::path file;
   std::filesystem::path key_file;
 
-  // Makes a self-signed one unless a matching pair is there. `names` is in OpenSSL's form: "IP:127.0.0.1,DNS:localhost".
+  // Makes a self-signed one unless a matching pair is there. `names` is in OpenSSL's form:
+  // "IP:127.0.0.1,DNS:localhost".
   static Certificate ensure(const std::filesystem::path& folder, const std::string& name, const std::string& names);
   // A certificate for other names, which whoever trusts this one trusts too.
   Certificate reissued(const std::string& name, const std::string& names) const;

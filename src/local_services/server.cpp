@@ -59,7 +59,8 @@ int Server::held_requests() const {
 
 void Server::listen(const Certificate& certificate) {
   listener_.reset();
-  listener_ = std::make_unique<TlsListener>(port_, certificate, [this](const auto& request) { return answer(request); });
+  listener_ =
+      std::make_unique<TlsListener>(port_, certificate, [this](const auto& request) { return answer(request); });
   port_ = listener_->port();
   listening_properly_ = certificate.file == certificate_.file;
 }

@@ -38,14 +38,14 @@ TlsListener::TlsListener(int port, const Certificate& certificate, const std::fu
     send(answer({.path = request.path}), response);
   });
   // Read by hand: the library would refuse a long form, and turn the "+" of its Base64 into spaces.
-  server_->Post(".*", [answer](const httplib::Request& request, httplib::Response& response,
-                               const httplib::ContentReader& read) {
-    Request post{.is_post = true, .path = request.path};
-    const bool complete = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
-      return post.body.append(data, size).size() <= kLargestBody;
-    });
-    send(complete ? answer(post) : Reply{.status = 400}, response);
-  });
+  server_->Post(
+      ".*", [answer](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+        Request post{.is_post = true, .path = request.path};
+        const bool complete = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
+          return post.body.append(data, size).size() <= kLargestBody;
+        });
+        send(complete ? answer(post) : Reply{.status = 400}, response);
+      });
 
   port_ = port == 0 ? server_->bind_to_any_port(kAddress) : (server_->bind_to_port(kAddress, port) ? port : -1);
   if (port_ < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kAddress, port));

@@ -147,7 +147,8 @@ void addon_okavo::Ban_Request() {
 void addon_okavo::Get_Notice(std::function<void(const Json&)> onNoticeReceiveSuccess,
                              std::function<void()> onNoticeReceiveFail) {
   if (!social().isConnected()) return;
-  const std::string url = https_url(servers().notice_host, fmt::format("/notice.pf/serviceNotice/{}.json", serviceName));
+  const std::string url =
+      https_url(servers().notice_host, fmt::format("/notice.pf/serviceNotice/{}.json", serviceName));
   Get(url, [=](int status, const std::string& text) {
     if (status != kOk) {
       MyDebug::Log(fmt::format("Notice GET Failed, response code : {}", status));

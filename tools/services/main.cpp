@@ -20,7 +20,9 @@ namespace {
 
 using reeflark::local_services::Server;
 
-double system_time() { return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count(); }
+double system_time() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
 
 void say(std::string_view line) {
   fmt::print("{}\n", line);

@@ -10,6 +10,7 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   scene.add_child("Main").add<Main>(launch.build).node().add<store_watch>();
   build_data(scene);
   build_devtools(scene);
+  build_addons(scene, launch);
   build_player(scene);
   build_sound(scene);
 }

@@ -89,7 +89,8 @@ void ServerConverter::RestoreSaveNameJson(Json& rootObj, const Names& targetObje
 }
 
 void ServerConverter::ConvertPropertiesToInt(Json& root, const Names& propertyNames) {
-  ConvertToken(root, "", [&](std::string_view, std::string_view name) { return std::ranges::count(propertyNames, name); });
+  ConvertToken(root, "",
+               [&](std::string_view, std::string_view name) { return std::ranges::count(propertyNames, name); });
 }
 
 void ServerConverter::ConvertStringsToInt(Json& root) {

@@ -2,10 +2,10 @@
 
 #include "core/main_hub.h"
 #include "core/my_debug.h"
+#include "core/stored_guid.h"
 #include "data/mapping/csv_mapping_loader.h"
 #include "devtools/godmod.h"
 #include "engine/json/indented_text.h"
-#include "core/stored_guid.h"
 #include "engine/store/preferences.h"
 #include "online/addon.h"
 #include "online/prompts.h"
@@ -57,15 +57,17 @@ void ServerManager::OriginalSave(Callback callback) {
     engine::log_error(failure.what());
     return callback(false, "save_failed", false);
   }
-  PostRequest(transfer_url(), engine::indented_text(request), [callback](Network::Result result, const std::string& text) {
-    if (result != Network::Result::Success) return callback(false, "connection_failed", false);
-    Read_Reply(text, callback);
-  });
+  PostRequest(transfer_url(), engine::indented_text(request),
+              [callback](Network::Result result, const std::string& text) {
+                if (result != Network::Result::Success) return callback(false, "connection_failed", false);
+                Read_Reply(text, callback);
+              });
 }
 
 void ServerManager::Read_Reply(const std::string& text, const Callback& callback) {
   const Json reply = json_object(text);
-  if (!reply["success"].as_bool()) return callback(false, "save_failed", ErrorCode(reply["error"]["code"].as_int(), ""));
+  if (!reply["success"].as_bool())
+    return callback(false, "save_failed", ErrorCode(reply["error"]["code"].as_int(), ""));
   const std::string& code = reply["data"]["passwd"].as_string();
   if (code.empty()) return callback(false, "save_failed", false);
 
@@ -96,7 +98,8 @@ void ServerManager::PostRequest(std::string url, std::string jsonRequest, Networ
 }
 
 void ServerManager::OnFailed() {
-  if (const auto callback = std::exchange(CurrentCallback, {})) callback(Network::Result::ConnectionError, "Network Error");
+  if (const auto callback = std::exchange(CurrentCallback, {}))
+    callback(Network::Result::ConnectionError, "Network Error");
 }
 
 }  // namespace reeflark

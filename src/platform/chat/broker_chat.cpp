@@ -23,8 +23,9 @@ class BrokerClient : public ChatClient, engine::MqttClient::Listener {
   bool connect(const Login& login) override {
     if (!is_one_topic_level(login.app_id + login.user_id)) return false;
     login_ = login;
-    const engine::MqttClient::Options options{settings_.host,     settings_.port,    login.user_id,
-                                              settings_.password, settings_.ca_file, login.disconnect_timeout_ms / 1000};
+    const engine::MqttClient::Options options{settings_.host,    settings_.port,
+                                              login.user_id,     settings_.password,
+                                              settings_.ca_file, login.disconnect_timeout_ms / 1000};
     broker_.emplace(options, static_cast<engine::MqttClient::Listener&>(*this));
     return true;
   }

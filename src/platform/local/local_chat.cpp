@@ -38,7 +38,8 @@ class LocalClient : public ChatClient, public engine::Object {
 
  private:
   void receive(const std::string& channel, const std::string& sender, const std::string& text) {
-    if (channels_.contains(channel)) notices_.emplace_back([=, this] { listener_.OnGetMessage(channel, sender, text); });
+    if (channels_.contains(channel))
+      notices_.emplace_back([=, this] { listener_.OnGetMessage(channel, sender, text); });
   }
 
   LocalChat& chat_;
