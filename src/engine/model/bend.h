@@ -15,7 +15,14 @@ struct Bend {
   float wave_count = 1;  // waves along the spine
   float wave_speed = 1;  // swings a second
 
-  bool straight() const { return angle == 0 && wave == 0; }
+  // The same at one moment, in the form that the vertex shader takes too.
+  struct Pose {
+    Vec3 along, aside;
+    float length, curvature, phase;
+  };
+
+  bool straight() const { return (angle == 0 && wave == 0) || from == to; }
+  Pose pose(double time) const;
   Vec3 apply(Vec3 point, double time) const;
 };
 

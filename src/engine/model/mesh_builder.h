@@ -6,6 +6,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/model/geometry.h"
 #include "engine/model/mesh.h"
 
 namespace engine {
@@ -68,11 +69,5 @@ class MeshBuilder {
 
   Mesh mesh_;
 };
-
-// A smooth curve through the points, with u = 0 at the first and 1 at the last.
-Vec3 spline(std::span<const Vec3> points, float u);
-Vec3 bezier(Vec3 a, Vec3 b, Vec3 c, Vec3 d, float u);
-// The same 0..1 for the same arguments, on every platform.
-float scatter(int a, int b = 0, int c = 0);
 
 }  // namespace engine

@@ -19,6 +19,10 @@ struct Air {
   float night = 0;                           // 0..1: stars, lamps and their glow
   Vec3 fog_range{30, 200, 0.66F};            // where it begins, where it would hide all, and the most that it hides
   float swell = 1;                           // the height of the waves
+
+  Vec3 toward_sun() const;
+  // For a direction of length 1; without the disc of the sun and the stars.
+  Vec3 sky_color(Vec3 direction) const;
 };
 
 class Atmosphere : public Component, public Air {

@@ -8,6 +8,7 @@
 
 namespace engine {
 
+struct Air;
 class Atmosphere;
 
 struct Ray {
@@ -37,6 +38,8 @@ class Camera : public Component {
   void set_layers(const std::vector<int>& layers);
   bool sees(const Node& other) const { return layer_mask >> other.layer & 1U; }
 
+  const Air& air() const;
+  Mat4 camera_to_world() const;  // without its node's scale
   Mat4 view_matrix() const;
   Mat4 projection_matrix() const;
 

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Atmosphere;
+struct Air;
 class Foam;
 class PointLight;
 class Sea;
@@ -53,7 +53,9 @@ enum class SpriteShape {
   flake,
   beam,
   note,
-  z
+  z,
+  moon,
+  ribbon
 };
 
 struct SpriteLook {
@@ -80,7 +82,7 @@ class DrawQueue {
     Color color;
   };
 
-  DrawQueue(const Mat4& camera_to_world, const Atmosphere& air);
+  DrawQueue(const Mat4& camera_to_world, const Air& lit_by);
 
   void mesh(MeshDraw draw) { meshes.push_back(std::move(draw)); }
   // Faces the camera, turned anticlockwise by `roll` degrees.
@@ -91,7 +93,7 @@ class DrawQueue {
   void line(std::span<const LinePoint> points, bool additive = false);
 
   const Vec3 eye, right, up, forward;
-  const Atmosphere& atmosphere;
+  const Air& air;
 
   std::vector<MeshDraw> meshes;
   std::vector<Quad> quads;

@@ -28,6 +28,7 @@ class Model : public Drawable {
 
   // Where two slots name a colour, the later holds. An empty slot leaves the description's own colours.
   void set_material(int slot, std::shared_ptr<Material> material);
+  void set_materials(const std::vector<std::string>& paths);
   std::shared_ptr<Material> material(int slot = 0) const;
   void set_alpha(float alpha) { tint.a = alpha; }
 

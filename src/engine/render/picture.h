@@ -4,24 +4,16 @@
 //                  see docs/models.md
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <vector>
 
-#include "engine/base/math.h"
+#include "engine/widgets/bitmap.h"
 
 namespace engine {
 
-// Rows run from the top; colours are premultiplied.
-struct Bitmap {
-  glm::ivec2 size{0};
-  std::vector<glm::u8vec4> pixels;
-};
-
 bool has_picture(std::string_view path);
-// Stretched to the size. None, with a warning, when it is missing or broken.
+// Fitted into the middle of that size. None, with a warning, when it is missing or broken.
 std::optional<Bitmap> load_picture(std::string_view path, glm::ivec2 size);
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);

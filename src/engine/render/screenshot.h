@@ -2,16 +2,12 @@
 // It needs no display; the first call starts a renderer that lasts as long as the world. Throws DisplayError.
 #pragma once
 
-#include <stdexcept>
+#include <filesystem>
 
-#include "engine/render/picture.h"
+#include "engine/host/display.h"
+#include "engine/widgets/bitmap.h"
 
 namespace engine {
-
-class DisplayError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 Bitmap take_screenshot();
 void save_screenshot(const std::filesystem::path& file);

@@ -9,6 +9,7 @@
 
 namespace engine {
 
+struct Air;
 class Atmosphere;
 class Camera;
 class DrawQueue;
@@ -42,6 +43,8 @@ struct Stage {
   std::vector<Handle<TouchArea>> touch_areas;
   std::vector<Handle<Atmosphere>> atmospheres;  // the first lights every camera that names none
   std::vector<Overlay> overlays;
+  // The sky that shiny models mirror. The renderer paints its cubemap again whenever this is replaced.
+  std::shared_ptr<const Air> reflection;
 };
 
 // The running world's stage.

@@ -93,13 +93,15 @@ class Describe {
       type_.add_to = [](Node& node) -> Component& { return node.add<T>(); };
   }
 
-  template <class V, class Base>
-  Describe& field(const char* name, V Base::*member) {
+  // More than one member leads into a nested structure.
+  template <class... Members>
+  Describe& field(const char* name, Members... members) {
+    const auto of = [members...](auto& owner) -> auto& { return (owner.*....*members); };
     auto& field = type_.fields[name];
-    field.read = [member](Component& c, const Json& json) { detail::read_field(c.node(), json, as(c).*member); };
-    if constexpr (detail::Drivable<V>) {
-      field.drive = [member](Component& c, Vec4 value) { detail::unpack(value, as(c).*member); };
-      field.sample = [member](const Component& c) { return detail::pack(static_cast<const T&>(c).*member); };
+    field.read = [of](Component& c, const Json& json) { detail::read_field(c.node(), json, of(as(c))); };
+    if constexpr (detail::Drivable<std::decay_t<decltype(of(std::declval<T&>()))>>) {
+      field.drive = [of](Component& c, Vec4 value) { detail::unpack(value, of(as(c))); };
+      field.sample = [of](const Component& c) { return detail::pack(of(static_cast<const T&>(c))); };
     }
     return *this;
   }

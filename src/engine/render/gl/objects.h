@@ -7,7 +7,7 @@
 #include <map>
 #include <string_view>
 
-#include "engine/render/picture.h"
+#include "engine/widgets/bitmap.h"
 
 namespace engine::gl {
 
@@ -46,6 +46,7 @@ class Texture {
   Texture& operator=(const Texture&) = delete;
   ~Texture();
 
+  void repeat();  // instead of clamping
   void write(glm::ivec2 corner, const Bitmap& bitmap);
   void bind(int unit = 0) const;
   GLuint id() const { return id_; }

@@ -1,0 +1,68 @@
+#include "engine/host/display.h"
+
+#include <SDL.h>
+
+namespace engine {
+namespace {
+
+// Without a display SDL does not fail: it falls back to one of these.
+bool fell_back_to_nothing() {
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  return !SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy" || driver == "evdev");
+}
+
+glm::ivec2 fit_desktop(glm::ivec2 size) {
+  constexpr int kTitleBar = 48;
+  SDL_Rect room;
+  if (SDL_GetDisplayUsableBounds(0, &room) != 0 || room.h - kTitleBar >= size.y) return size;
+  return size * std::max(room.h - kTitleBar, size.y / 4) / size.y;
+}
+
+}  // namespace
+
+Display::Display() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_VideoInit("offscreen") != 0) fail(fmt::format("cannot draw off screen ({})", SDL_GetError()));
+  open("", {16, 16}, SDL_WINDOW_HIDDEN);
+}
+
+Display::Display(const std::string& title, glm::ivec2 size) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_APP_NAME, title.c_str());
+  // The Wayland library complains on standard error when it is asked in vain.
+  const bool only_x11 = !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("XDG_RUNTIME_DIR");
+  if (only_x11) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0 || fell_back_to_nothing())
+    fail("there is no display to open a window on (is DISPLAY or WAYLAND_DISPLAY set?)");
+  open(title, fit_desktop(size), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_SetWindowMinimumSize(window_, size.x / 4, size.y / 4);
+}
+
+void Display::open(const std::string& title, glm::ivec2 size, uint32_t flags) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                             flags | SDL_WINDOW_OPENGL);
+  if (window_) context_ = SDL_GL_CreateContext(window_);
+  if (!context_) fail(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
+}
+
+void Display::fail(const std::string& message) {
+  close();
+  throw DisplayError(message);
+}
+
+void Display::close() {
+  if (context_) SDL_GL_DeleteContext(context_);
+  if (window_) SDL_DestroyWindow(window_);
+  SDL_VideoQuit();
+  SDL_Quit();
+}
+
+}  // namespace engine

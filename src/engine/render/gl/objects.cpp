@@ -1,0 +1,112 @@
+#include "engine/render/gl/objects.h"
+
+#include "engine/host/display.h"
+
+namespace engine::gl {
+namespace {
+
+void attach(GLuint program, GLenum stage, std::string_view source) {
+  const std::string whole = "#version 300 es\nprecision highp float;\n" + std::string(source);
+  const char* text = whole.c_str();
+  const GLuint shader = glCreateShader(stage);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+
+  GLint compiled = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (compiled) return;
+  std::array<char, 1024> reason{};
+  glGetShaderInfoLog(shader, reason.size(), nullptr, reason.data());
+  throw DisplayError(fmt::format("a shader does not compile: {}", reason.data()));
+}
+
+}  // namespace
+
+Program::Program(std::string_view vertex, std::string_view fragment) : id_(glCreateProgram()) {
+  attach(id_, GL_VERTEX_SHADER, vertex);
+  attach(id_, GL_FRAGMENT_SHADER, fragment);
+  glLinkProgram(id_);
+  GLint linked = 0;
+  glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+  if (linked) return;
+  std::array<char, 1024> reason{};
+  glGetProgramInfoLog(id_, reason.size(), nullptr, reason.data());
+  throw DisplayError(fmt::format("a shader does not link: {}", reason.data()));
+}
+
+Program::~Program() { glDeleteProgram(id_); }
+
+GLint Program::location(const char* name) {
+  const auto [entry, is_new] = locations_.try_emplace(name);
+  if (is_new) entry->second = glGetUniformLocation(id_, name);
+  return entry->second;
+}
+
+Texture::Texture(glm::ivec2 size, const void* pixels) {
+  glGenTextures(1, &id_);
+  bind();
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+    glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+}
+
+Texture::~Texture() { glDeleteTextures(1, &id_); }
+
+void Texture::repeat() {
+  bind();
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_REPEAT);
+}
+
+void Texture::write(glm::ivec2 corner, const Bitmap& bitmap) {
+  bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.pixels.data());
+}
+
+void Texture::bind(int unit) const {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, id_);
+}
+
+Geometry::Geometry(size_t stride, std::initializer_list<Attribute> attributes) {
+  glGenVertexArrays(1, &array_);
+  glGenBuffers(1, &vertices_);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  for (GLuint location = 0; const Attribute& attribute : attributes) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT, GLsizei(stride),
+                          reinterpret_cast<const void*>(attribute.offset));
+  }
+}
+
+Geometry::~Geometry() {
+  glDeleteVertexArrays(1, &array_);
+  glDeleteBuffers(1, &vertices_);
+  glDeleteBuffers(1, &indices_);
+}
+
+void Geometry::upload(const void* data, size_t bytes, GLenum usage) {
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+  glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bytes), data, usage);
+}
+
+void Geometry::set_indices(const std::vector<uint32_t>& indices, GLenum usage) {
+  if (!indices_) glGenBuffers(1, &indices_);
+  glBindVertexArray(array_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), usage);
+}
+
+void Geometry::draw(size_t first, size_t count) const {
+  if (count == 0) return;
+  glBindVertexArray(array_);
+  if (!indices_) return glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
+  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+}
+
+}  // namespace engine::gl
