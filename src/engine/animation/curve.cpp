@@ -41,11 +41,12 @@ float Curve::keyed(float time) const {
   return keys.back().value;
 }
 
-float Curve::wobble(double time) const {
-  if (sine == 0) return 0;
-  const double turns = time / period + phase;
-  return sine * std::sin(2 * kPi * static_cast<float>(turns - std::floor(turns)));
+float sine_wave(double time, float period) {
+  const double turns = period > 0 ? time / period : 0;
+  return std::sin(2 * kPi * static_cast<float>(turns - std::floor(turns)));
 }
+
+float Curve::wobble(double time) const { return sine == 0 ? 0 : sine * sine_wave(time + phase * period, period); }
 
 Curve read_curve_axis(const Json& json, int axis, float unkeyed) {
   Curve curve(unkeyed);

@@ -36,6 +36,9 @@ struct Curve {
   float phase = 0;
 };
 
+// Between -1 and 1, rising from 0, and as exact after days as at the start.
+float sine_wave(double time, float period);
+
 void read(const Json& json, Curve& curve);
 // One axis of a curve whose values are vectors or colours. A plain number fills every axis; `unkeyed` is the value of
 // a curve that has only a wobble.

@@ -1,5 +1,6 @@
 #include "engine/animation/tween.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 

@@ -10,7 +10,8 @@ class LineRenderer;
 
 namespace reeflark {
 
-class angler_outfit;
+class fishing_rod;
+class skin_slot;
 
 // The angler: animations, the idle walk, the fishing line and what is worn.
 class anim_character : public engine::Component, public deck_walk {
@@ -33,11 +34,13 @@ class anim_character : public engine::Component, public deck_walk {
   };
 
   engine::Handle<engine::Animator> animator;
-  engine::Handle<angler_outfit> outfit;
+  engine::Handle<fishing_rod> rod;
+  engine::Handle<skin_slot> hat_parent;
   engine::Handle<engine::LineRenderer> rod_line;
-  engine::Handle<engine::Node> rod_position;
   engine::Vec3 rod_pos_base{0};  // where the line ends while no fish is shown
   engine::Handle<engine::ParticleSystem> particle_lvUp;
+
+  bool isFront = true;
 
   void Anim_Play(state animation);
   float Anim_Length() const;
@@ -57,6 +60,16 @@ class anim_character : public engine::Component, public deck_walk {
   engine::Routine IE_Roam();
 
   engine::RoutineHandle roam_;
+};
+
+// On the angler's face, which is switched off while his back is turned.
+class anim_character_body : public engine::Component {
+ public:
+  void on_enable() override { report(true); }
+  void on_disable() override { report(false); }
+
+ private:
+  void report(bool front);
 };
 
 }  // namespace reeflark

@@ -3,7 +3,6 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/particle_system.h"
 #include "presentation/actors/deck_walk.h"
-#include "presentation/actors/skin_model.h"
 
 namespace reeflark {
 
@@ -11,6 +10,7 @@ namespace reeflark {
 class anim_pet : public engine::Component, public deck_walk {
  public:
   engine::Handle<engine::Node> obj;
+  engine::Handle<engine::Animator> animator;
   engine::Handle<engine::ParticleSystem> particle_lvUp;
   engine::Vec3 offset_pet{0};
   bool isActive = false;
@@ -40,8 +40,6 @@ class anim_pet : public engine::Component, public deck_walk {
   void roam();
   void stand_on_deck();
 
-  skin_model model_;
-  engine::Handle<engine::Animator> animator_;
   float time_roam = kFirstRest;
 };
 

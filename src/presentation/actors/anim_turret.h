@@ -17,6 +17,9 @@ class anim_turret : public engine::Component {
 
   void Anim_Play(State state);
 
+  // Puts the slot's selected turret under `mount`, folded up while the slot is locked.
+  static prefab_turret* dress(int slot, skin_model& model, engine::Node& mount);
+
   void wake() override;
   void late_update() override;
 

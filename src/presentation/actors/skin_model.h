@@ -1,17 +1,17 @@
 #pragma once
 
+#include "data/data_skin.h"
 #include "engine/scene/node.h"
 
 namespace reeflark {
 
-class data_skin_element;
-
 // The model of the skin that one slot wears.
 class skin_model {
  public:
-  // Replaces the model with one under `mount`, unless this skin is worn already. True when it changed.
-  bool wear(const data_skin_element* skin, engine::Node& mount);
+  // Replaces the model with the selected skin's, under `mount`. False when that skin is worn already.
+  bool wear(data_skin::Type type, engine::Node& mount);
 
+  const data_skin_element* skin() const { return skin_; }
   engine::Node* node() const { return model_.get(); }
 
   template <class T>

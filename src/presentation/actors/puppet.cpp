@@ -1,0 +1,43 @@
+#include "presentation/actors/puppet.h"
+
+#include <cmath>
+
+#include "engine/render/model.h"
+#include "engine/scene/registry.h"
+#include "engine/scene/world.h"
+
+namespace reeflark {
+
+ENGINE_COMPONENT(fishing_rod) { type.field("bend", &fishing_rod::bend); }
+ENGINE_COMPONENT(puppet_arm) { type.field("hand", &puppet_arm::hand); }
+ENGINE_COMPONENT(puppet_turn) { type.field("yaw_left", &puppet_turn::yaw_left).field("pinned", &puppet_turn::pinned); }
+
+engine::Model* fishing_rod::model() {
+  if (!model_ || !model_->node().active()) model_ = node().get_in_children<engine::Model>();
+  return model_.get();
+}
+
+engine::Vec3 fishing_rod::tip() {
+  late_update();
+  return model_ ? model_->bent_point(model_->bend.to) : node().world_position();
+}
+
+void fishing_rod::late_update() {
+  if (engine::Model* rod = model()) rod->bend.angle = bend;
+}
+
+void puppet_arm::late_update() {
+  const engine::Vec3 reach = hand->position - node().position;
+  const float level = std::hypot(reach.x, reach.z);
+  node().euler = glm::degrees(engine::Vec3(std::atan2(-reach.y, level), std::atan2(reach.x, reach.z), 0));
+  node().scale.z = glm::length(reach);
+}
+
+void puppet_turn::late_update() {
+  constexpr float kTurnRate = 9;
+  const float driver_yaw = node().parent()->euler.y;
+  yaw_ = engine::lerp(yaw_, driver_yaw > 90 && !pinned ? yaw_left : 0, engine::delta_time() * kTurnRate);
+  node().euler.y = yaw_ - driver_yaw;
+}
+
+}  // namespace reeflark
