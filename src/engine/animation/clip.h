@@ -8,6 +8,7 @@
 // one that ends in "?" may be missing. A property is position, rotation or scale (each also as .x, .y or .z), active,
 // or Component.field. Positions and rotations are added to the node's own, and scales multiply it. A curve that has
 // "by": "<parameter>" fades in with that parameter. Wobbles run on across a loop's seam and past a clip's end.
+// Call a node by the same name throughout a controller, or its layers will not add up.
 #pragma once
 
 #include <string>

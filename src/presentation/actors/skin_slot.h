@@ -8,7 +8,7 @@ class Model;
 
 namespace reeflark {
 
-// Where the angler or the pet wears one skin. The skin's model goes under this node, and its palette, if it has one,
+// Where the angler or the pet wears one skin. The skin's model goes under this node, and its "_sub" material, if any,
 // repaints the wearer.
 class skin_slot : public engine::Component {
  public:

@@ -102,7 +102,7 @@ TEST_F(AnimatorTest, LayersAddToTheRestingPoseAndLeaveOtherAxesAlone) {
       "up": {"clip": {"arm:position.y": [[0, 0], [1, 4, "linear"]], "arm:scale": 3, "body:active": false,
                       ":ClipRecorder.level": 1}},
       "rest": {"on": "rest"}},
-    "layers": {"extra": {"states": {"pull": {"clip": {"body/arm,tail?:position.y": {"keys": 100, "by": "pull"}}}}}}})");
+    "layers": {"extra": {"states": {"pull": {"clip": {"arm,tail?:position.y": {"keys": 100, "by": "pull"}}}}}}})");
   animator.set_float("pull", 0.5F);
   frames(1, 0.25F);
   EXPECT_EQ(arm.position, Vec3(1, 61, 0));
