@@ -13,6 +13,7 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   build_addons(scene, launch);
   build_player(scene);
   build_sound(scene);
+  build_presentation(scene);
 }
 
 }  // namespace reeflark

@@ -16,6 +16,7 @@ ENGINE_COMPONENT(LineRenderer) {
       .property("color", &LineRenderer::set_color)
       .field("start_color", &LineRenderer::start_color)
       .field("end_color", &LineRenderer::end_color)
+      .field("dashes", &LineRenderer::dashes)
       .field("additive", &LineRenderer::additive);
 }
 
@@ -38,7 +39,14 @@ void LineRenderer::draw(DrawQueue& queue) const {
     ribbon.push_back({to_world * Vec4(points[i % points.size()], 1), lerp(start_width, end_width, along),
                       lerp(start_color, end_color, along)});
   }
-  queue.line(ribbon, additive);
+  if (dashes <= 0) return queue.line(ribbon, additive);
+
+  const auto at = [&, &from = ribbon.front(), &to = ribbon.back()](float dash) {
+    const float along = (dash - glm::fract(dash_offset)) / float(dashes);
+    return DrawQueue::LinePoint{lerp(from.position, to.position, along), lerp(from.width, to.width, along),
+                                lerp(from.color, to.color, along)};
+  };
+  for (int dash = 0; dash <= dashes; ++dash) queue.line(std::vector{at(float(dash)), at(float(dash) + 0.5F)}, additive);
 }
 
 void Trail::on_disable() {

@@ -15,6 +15,8 @@ class LineRenderer : public Drawable {
   float start_width = 0.03F, end_width = 0.03F;
   Color start_color, end_color;
   bool additive = false;
+  int dashes = 0;         // above 0, only so many dashes are drawn between the first point and the last
+  float dash_offset = 0;  // slides them back; 1 is a dash and its gap
 
   void set_width(float width) { start_width = end_width = width; }
   void set_color(Color color) { start_color = end_color = color; }

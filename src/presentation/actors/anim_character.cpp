@@ -10,7 +10,7 @@
 #include "presentation/actors/puppet.h"
 #include "presentation/actors/skin_slot.h"
 #include "presentation/anim.h"
-#include "world/prefab_fish.h"
+#include "world/fish/prefab_fish.h"
 
 namespace reeflark {
 

@@ -4,7 +4,7 @@
 #include "data/data_fish.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
-#include "world/prefab_fish.h"
+#include "world/fish/prefab_fish.h"
 
 namespace reeflark {
 

@@ -7,7 +7,7 @@
 #include "presentation/actors/anim_fish.h"
 #include "presentation/actors/anim_ship.h"
 #include "presentation/anim.h"
-#include "world/prefab_fish.h"
+#include "world/fish/prefab_fish.h"
 #include "world/prefab_turret.h"
 #include "world/projectile.h"
 

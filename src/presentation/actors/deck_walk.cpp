@@ -15,6 +15,8 @@ float deck_walk::random_rest() { return engine::world().visual_random.range(kSho
 
 void deck_walk::pick_target() { offset_target_x = engine::world().visual_random.range(-kReach, kReach); }
 
-void deck_walk::step() { offset.x = engine::move_towards(offset.x, offset_target_x, roam_speed * engine::delta_time()); }
+void deck_walk::step() {
+  offset.x = engine::move_towards(offset.x, offset_target_x, roam_speed * engine::delta_time());
+}
 
 }  // namespace reeflark

@@ -11,7 +11,8 @@ ENGINE_COMPONENT(skin_slot) { type.field("type", &skin_slot::type).field("painte
 void skin_slot::dress(engine::Node& wearer) {
   for (skin_slot* slot : wearer.all_in_children<skin_slot>(engine::Inactive::include)) {
     if (!slot->model.wear(slot->type, slot->node())) continue;
-    for (const auto& part : slot->painted) part->set_material(0, engine::shared_material(slot->model.skin()->material_sub()));
+    for (const auto& part : slot->painted)
+      part->set_material(0, engine::shared_material(slot->model.skin()->material_sub()));
   }
 }
 

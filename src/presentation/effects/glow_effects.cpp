@@ -49,7 +49,8 @@ void TolvarSlowEmissive::update() {
 }
 
 void TolvarSetEmissiveByScript::start() {
-  if (auto* model = node().get<engine::Model>()) model->emission = scaled(model->tint, linear_to_gamma(targetEmissiveValue));
+  if (auto* model = node().get<engine::Model>())
+    model->emission = scaled(model->tint, linear_to_gamma(targetEmissiveValue));
 }
 
 void Animator_material::Set_Color(engine::Color color) {

@@ -2,7 +2,6 @@
 #include "engine/animation/rigid_body.h"
 #include "engine/animation/tween.h"
 #include "engine/base/enum_names.h"
-#include "engine/base/enum_names.h"
 #include "support/engine_test.h"
 
 namespace engine {
