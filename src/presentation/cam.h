@@ -26,6 +26,7 @@ class cam : public Hub<cam> {
   engine::Node* globalUI = nullptr;
   engine::Node* ScreenSaver = nullptr;
   engine::Node* effectUI = nullptr;
+  engine::Node* mapUI = nullptr;  // shown with the map's rig
   engine::Raycaster* ray_main = nullptr;
   engine::Raycaster* ray_map = nullptr;
   engine::Raycaster* ray_global = nullptr;

@@ -14,6 +14,8 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   build_player(scene);
   build_sound(scene);
   build_presentation(scene);
+  build_ambience(scene);
+  build_cameras(scene, launch);
 }
 
 }  // namespace reeflark

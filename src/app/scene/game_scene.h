@@ -16,8 +16,9 @@ void build_player(engine::Node& scene);
 void build_gameplay(engine::Node& scene);
 void build_sound(engine::Node& scene);
 void build_presentation(engine::Node& scene);
+void build_ambience(engine::Node& scene);
 void build_map(engine::Node& scene);
 void build_interface(engine::Node& scene, const Launch& launch);
-void build_cameras(engine::Node& scene);
+void build_cameras(engine::Node& scene, const Launch& launch);
 
 }  // namespace reeflark

@@ -3,19 +3,18 @@
 #include "engine/scene/node.h"
 
 namespace engine {
+class Animator;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace reeflark {
-
-class sky_animator;
 
 // Chooses the time of day and the sky's preset from the play clock and the ship's whereabouts.
 class anim_ambient : public engine::Component {
  public:
   enum class LockState { off, normal, legend, foggy, cold, dark, dimension, snow };
 
-  engine::Handle<sky_animator> myAnim;
+  engine::Handle<engine::Animator> myAnim;
   float time_day = 1800;
   // On the sea map: x-min, y-min, width, height.
   engine::Vec4 rect_foggy{0}, rect_cold{0}, rect_dark{0}, rect_endplace{0};
@@ -42,6 +41,16 @@ class anim_ambient : public engine::Component {
   void show(LockState preset);
 
   LockState lock_ = LockState::off;
+};
+
+// Holds the sky in one preset, for composing a scene.
+class anim_ambient_manualChanger : public engine::Component {
+ public:
+  engine::Handle<anim_ambient> animAmbient;
+  anim_ambient::LockState state = anim_ambient::LockState::normal;
+  float time = 0;
+
+  void update() override;
 };
 
 }  // namespace reeflark

@@ -23,6 +23,9 @@ class cam_game : public engine::Component {
 
   void wake() override;
   void update() override;
+
+ private:
+  void approach_target(float share);
 };
 
 }  // namespace reeflark

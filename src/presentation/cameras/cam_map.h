@@ -1,10 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/scene/node.h"
 
 namespace reeflark {
+
+class map_background;
 
 // The sea map's viewpoint, which the player drags sideways. Its node's x is the map x in the middle of the screen,
 // plus kMapOrigin.
@@ -12,8 +15,8 @@ class cam_map : public engine::Component {
  public:
   static constexpr float kMapOrigin = 1000;
 
-  float move_speed = 720;
-  float move_margin = -180;
+  float move_speed = 360;
+  float move_margin = -90;
   engine::Handle<engine::Node> rect_parent;  // the map's backgrounds lie below it
   engine::Vec3 cam_targetPos{0};
   float move_min = 0, move_max = 0;
@@ -30,6 +33,7 @@ class cam_map : public engine::Component {
  private:
   void follow_drag();
 
+  std::vector<engine::Handle<map_background>> rects;
   std::optional<float> pos_origin;  // the pointer's x at the last step of a drag
 };
 
