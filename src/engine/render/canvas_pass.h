@@ -1,27 +1,12 @@
-// Draws every live canvas over what the bound framebuffer holds. It needs a current GL context for as long as it lives.
-// It sets all the state that it relies on, and leaves blending on and the depth, cull and scissor tests off.
+// The overlay that draws a canvas.
 #pragma once
 
-#include <memory>
-
-#include "engine/base/math.h"
+#include "engine/render/stage.h"
 
 namespace engine {
 
-class CanvasPass {
- public:
-  CanvasPass();
-  ~CanvasPass();
+class Canvas;
 
-  // Lays out and rasterises for a target of this size. Sprites rendered from models are made here, so call it before
-  // the frame's own target is bound.
-  void prepare(glm::ivec2 target_size);
-  void draw();
-
- private:
-  struct State;
-
-  std::unique_ptr<State> state_;
-};
+void draw_canvas(Canvas& canvas, const DrawTarget& target);
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "engine/input/input.h"
+#include "engine/widgets/walk.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {
@@ -20,17 +21,19 @@ class Canvas : public Component {
   enum class Space { screen, world };
 
   static constexpr float kUnitsPerWorldUnit = 36;
+  static constexpr int kLowestOrder = 9;  // above the cameras that draw the scene
 
   Space space = Space::screen;
-  int order = 0;
+  int order = kLowestOrder;  // read when it wakes
   Vec2 reference_size{360, 640};
   float bottom_strip = 0;     // the share of the screen's height that a screen canvas leaves free
   bool faces_camera = false;  // a world canvas that ignores its rotation
 
-  // Sizes its own Rect, and gives the map from its local space to screen pixels: none while no camera sees it.
-  std::optional<glm::mat3> fit();
-  // Of a screen canvas.
+  // Sizes its own Rect and says where it is seen: none while no camera sees it.
+  std::optional<Placement> placement();
+  // These two are for a screen canvas.
   float pixels_per_unit() const;
+  Vec3 screen_to_world(Vec2 screen_point) const;
 
   // Lowest order first.
   static std::vector<Canvas*> all_live();
@@ -38,7 +41,9 @@ class Canvas : public Component {
   void wake() override;
 
  private:
-  void fit_screen();
+  Bounds area() const;
+  Placement fit_screen();
+  std::optional<Placement> fit_world();
 };
 
 // Lets touches reach the canvas on its node, at that canvas's order.
@@ -48,9 +53,12 @@ class CanvasRaycaster : public Raycaster {
   std::optional<Vec2> aim_at(const Node& target) const override;
 
   void on_enable() override;
+
+ private:
+  Handle<Canvas> canvas_;
 };
 
 // Where a point of the screen falls in a widget's local space; none when its canvas is not seen.
-std::optional<Vec2> screen_to_local(Node& widget, Vec2 screen_point);
+std::optional<Vec2> screen_to_local(const Node& widget, Vec2 screen_point);
 
 }  // namespace engine

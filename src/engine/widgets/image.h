@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/widgets/bitmap.h"
+#include "engine/widgets/texture.h"
 #include "engine/widgets/widget.h"
 
 namespace engine {

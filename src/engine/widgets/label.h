@@ -9,8 +9,6 @@
 
 namespace engine {
 
-class TextBlock;
-
 class Label : public Graphic {
  public:
   enum class Align { left, center, right };

@@ -42,6 +42,7 @@ class Rect final : public Component {
   bool touchable = false;  // takes presses, and keeps them from whatever lies below
   float touch_margin = 0;
   bool clips = false;  // its children show, and can be touched, only inside it
+  bool roots_canvas = false;
 
   // The same point of the parent and of this rectangle meet, moved by the offset.
   void pin(Vec2 anchor);
@@ -58,7 +59,7 @@ class Rect final : public Component {
 
   // For layouts: gives it these bounds of its parent.
   void place(const Bounds& in_parent);
-  void place_children();
+  void place_by_anchors(const Bounds& parent);
 
   const std::vector<Widget*>& widgets() const { return widgets_; }
   static Rect* of(const Node& node);
@@ -66,14 +67,13 @@ class Rect final : public Component {
  private:
   friend class Widget;
 
-  void place_by_anchors(const Bounds& parent);
-
   std::vector<Widget*> widgets_;
   Vec2 extent_{0};
   Vec2 placed_at_{0};
 };
 
+void place_children(const Node& node);
 // Brings the node's rectangle, and those above it, up to date.
-void lay_out(Node& node);
+void lay_out(const Node& node);
 
 }  // namespace engine

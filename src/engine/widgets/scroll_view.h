@@ -18,6 +18,7 @@ class ScrollView : public Widget, public DragHandler {
   void reveal(Node& target);
 
   void wake() override;
+  void on_disable() override { dragging_ = false; }
   void update() override;
   bool arrange(Rect& own) override;
   void paint(Painter& painter, const Bounds& bounds) const override;

@@ -29,17 +29,18 @@ class TextInput : public Component, public PointerHandler {
   void wake() override;
   void update() override;
   void on_disable() override;
-  void on_pointer_click(const Pointer& pointer) override;
+  void on_pointer_down(const Pointer& pointer) override;
 
  private:
   void insert(const std::string& typed);
   void handle_key(const std::string& key);
+  void edit(std::string text);
   void drop_focus();
   void show();
 
   std::string text_;
   std::string composition_;
-  size_t caret_ = 0;  // in bytes
+  size_t caret_ = 0;  // in characters
   bool focused_ = false;
 };
 

@@ -1,0 +1,109 @@
+#include "engine/text/text_block.h"
+
+#include <linebreak.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+// A sprite breaks like a letter, so that it stays with the amount that follows it.
+constexpr char32_t kSpriteStandIn = U'x';
+constexpr float kRoundingSlack = 0.01F;
+
+bool is_blank(char32_t c) { return c <= U' ' || c == U'\u3000'; }
+bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
+bool is_hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+
+}  // namespace
+
+TextBlock::TextBlock(std::vector<TextSpan> spans, const Font& font, bool fixed_digits, const SpriteAspect& aspect)
+    : spans_(std::move(spans)) {
+  std::u32string text;
+  for (int i = 0; i < std::ssize(spans_); ++i) {
+    const TextSpan& span = spans_[i];
+    const int character = static_cast<int>(text.size());
+    if (span.sprite.empty()) {
+      shape_span(i, character, font, fixed_digits);
+      text += span.text;
+    } else {
+      glyphs_.push_back({.span = i, .character = character, .advance = span.size * kSpriteHeight * aspect(span.sprite)});
+      text += kSpriteStandIn;
+    }
+  }
+  find_breaks(text);
+}
+
+void TextBlock::shape_span(int index, int first_character, const Font& font, bool fixed_digits) {
+  const TextSpan& span = spans_[index];
+  const std::u32string_view text = span.text;
+  const auto face_at = [&](size_t i) { return text[i] < U' ' ? nullptr : &font.face_for(text[i]); };
+
+  for (size_t start = 0, end = 1; start < text.size(); start = end++) {
+    Face* face = face_at(start);
+    const int run_character = first_character + static_cast<int>(start);
+    if (!face) {
+      glyphs_.push_back({.span = index, .character = run_character, .blank = true});
+      continue;
+    }
+    while (end < text.size() && face_at(end) == face) ++end;
+    const float digit_advance = fixed_digits ? face->shape(U"0").front().advance : 0;
+    for (ShapedGlyph shaped : face->shape(text.substr(start, end - start))) {
+      const char32_t character = text[start + shaped.character];
+      if (fixed_digits && is_digit(character)) {
+        shaped.offset.x += (digit_advance - shaped.advance) / 2;
+        shaped.advance = digit_advance;
+      }
+      glyphs_.push_back({face, shaped.id, index, run_character + shaped.character, shaped.advance * span.size,
+                         shaped.offset * span.size, Break::never, is_blank(character)});
+    }
+  }
+}
+
+void TextBlock::find_breaks(const std::u32string& text) {
+  if (text.empty()) return;
+  const std::vector<utf32_t> points(text.begin(), text.end());
+  std::string breaks(text.size(), LINEBREAK_NOBREAK);
+  set_linebreaks_utf32(points.data(), points.size(), nullptr, breaks.data());
+
+  for (size_t i = 0; i + 1 < glyphs_.size(); ++i) {
+    const int next = glyphs_[i + 1].character;
+    if (next <= glyphs_[i].character) continue;
+    const bool in_korean_word = !is_blank(text[next - 1]) && (is_hangul(text[next - 1]) || is_hangul(text[next]));
+    if (breaks[next - 1] == LINEBREAK_MUSTBREAK) glyphs_[i].after = Break::must;
+    if (breaks[next - 1] == LINEBREAK_ALLOWBREAK && !in_korean_word) glyphs_[i].after = Break::may;
+  }
+}
+
+std::vector<TextBlock::Line> TextBlock::break_lines(float width) const {
+  std::vector<Line> lines;
+  for (size_t first = 0; first < glyphs_.size(); first = lines.back().end) {
+    size_t end = first, last_chance = first;
+    for (float pen = 0; end < glyphs_.size();) {
+      const Glyph& glyph = glyphs_[end];
+      pen += glyph.advance;
+      if (pen > width + kRoundingSlack && !glyph.blank && end > first) {
+        if (last_chance > first) end = last_chance;
+        break;
+      }
+      ++end;
+      if (glyph.after == Break::must) break;
+      if (glyph.after == Break::may) last_chance = end;
+    }
+    lines.push_back(measure(first, end));
+  }
+  return lines;
+}
+
+TextBlock::Line TextBlock::measure(size_t first, size_t end) const {
+  Line line{first, end};
+  float pen = 0;
+  for (size_t i = first; i < end; ++i) {
+    pen += glyphs_[i].advance;
+    if (!glyphs_[i].blank) line.width = pen;
+    line.size = std::max(line.size, spans_[glyphs_[i].span].size);
+  }
+  return line;
+}
+
+}  // namespace engine

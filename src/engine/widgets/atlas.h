@@ -1,0 +1,64 @@
+// Keeps what widgets rasterise (letters, sprites, boxes) on one texture, so that a canvas takes few draws.
+// When that is full it starts afresh; a patch that is still held stays good.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/widgets/rect.h"
+#include "engine/widgets/texture.h"
+
+namespace engine {
+
+struct Patch {
+  std::shared_ptr<Texture> texture;  // none for an empty one
+  glm::ivec2 corner{0};              // its top left in the texture
+  glm::ivec2 size{0};
+  glm::ivec2 bearing{0};  // for its maker's own use
+};
+
+// Tells apart the things that are rasterised.
+template <class... Parts>
+size_t patch_key(const Parts&... parts) {
+  size_t key = 0;
+  const auto mix = [&key](size_t part) {
+    key = (key ^ part) * 0x9E3779B97F4A7C15ULL;
+    key ^= key >> 29;
+    ++key;
+  };
+  (mix(std::hash<Parts>()(parts)), ...);
+  return key;
+}
+
+class Atlas {
+ public:
+  struct Made {
+    Bitmap bitmap;
+    glm::ivec2 bearing{0};
+  };
+
+  // The reference lasts until the next call.
+  template <class Make>
+  const Patch& get(size_t key, Make&& make) {
+    const auto found = patches_.find(key);
+    return found != patches_.end() ? found->second : add(key, make());
+  }
+
+ private:
+  const Patch& add(size_t key, const Made& made);
+  Patch alone(const Bitmap& bitmap);
+  Patch on_page(const Bitmap& bitmap);
+  void start_page();
+
+  struct Shelf {
+    int top, height, used;
+  };
+
+  std::unordered_map<size_t, Patch> patches_;
+  std::shared_ptr<Texture> page_;
+  std::vector<Shelf> shelves_;
+  size_t pixels_alone_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/widgets/label.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/text/text_block.h"
+#include "engine/text/utf8.h"
+#include "engine/widgets/label_fields.h"
+#include "engine/widgets/sprites.h"
+#include "engine/widgets/text_painting.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view kDefaultFont = "Fonts & Materials/default";
+constexpr float kUnbounded = 1e9F;
+// Shrinking goes in steps, so that a counter does not rasterise its digits anew at every value.
+constexpr float kShrinkStep = 0.95F;
+constexpr float kTolerance = 0.5F;
+
+using Lines = std::vector<TextBlock::Line>;
+
+float widest(const Lines& lines) {
+  float width = 0;
+  for (const auto& line : lines) width = std::max(width, line.width);
+  return width;
+}
+
+float height_of(const Lines& lines, float line_height) {
+  float height = 0;
+  for (const auto& line : lines) height += line.size * line_height;
+  return height;
+}
+
+float sprite_aspect(std::string_view name) {
+  const Vec2 size = sprites().natural_size(name);
+  return size.y > 0 ? size.x / size.y : 1;
+}
+
+std::vector<TextSpan> spans_of(const Label& label) {
+  if (label.rich) return parse_markup(label.text(), label.font_size);
+  return {{.text = decode_utf8(label.text()), .size = label.font_size}};
+}
+
+}  // namespace
+
+struct Label::Shaped {
+  using Settings = std::tuple<float, bool, bool, bool, float, float>;
+
+  static Settings settings_of(const Label& l) {
+    return {l.font_size, l.rich, l.fixed_digits, l.wraps, l.line_height, l.smallest_scale};
+  }
+
+  Settings settings;
+  TextBlock block;
+  Lines unwrapped = block.break_lines(kUnbounded);
+
+  float measured_width = -1;
+  float measured_height = 0;
+
+  Vec2 fitted_to{-1};
+  Lines lines;
+  float scale = 1;
+  bool fits = true;
+
+  void fit(const Label& label, Vec2 room) {
+    if (std::exchange(fitted_to, room) == room) return;
+    for (scale = 1;; scale = std::max(scale * kShrinkStep, label.smallest_scale)) {
+      lines = label.wraps ? block.break_lines(room.x / scale) : unwrapped;
+      // The leading above the first line and below the last may stick out.
+      const float leading = lines.empty() ? 0 : lines.front().size * (label.line_height - 1);
+      const Vec2 needed = Vec2(widest(lines), height_of(lines, label.line_height) - leading) * scale;
+      fits = lines.empty() || (needed.x <= room.x + kTolerance && needed.y <= room.y + kTolerance);
+      if (fits || scale <= std::max(label.smallest_scale, 0.1F)) return;
+    }
+  }
+};
+
+Label::Label() : font_(kDefaultFont) {}
+
+Label::~Label() = default;
+
+void Label::set_text(std::string_view text) {
+  if (text == text_) return;
+  text_ = text;
+  shaped_.reset();
+}
+
+void Label::set_font(std::string_view path) {
+  if (path == font_) return;
+  font_ = path;
+  shaped_.reset();
+}
+
+Label::Shaped& Label::shaped() const {
+  const Shaped::Settings settings = Shaped::settings_of(*this);
+  if (!shaped_ || shaped_->settings != settings) {
+    shaped_.reset(new Shaped{settings, TextBlock(spans_of(*this), load_font(font_), fixed_digits, sprite_aspect)});
+  }
+  return *shaped_;
+}
+
+bool Label::overflows() const {
+  shaped().fit(*this, rect().extent());
+  return !shaped_->fits;
+}
+
+std::string Label::plain_text() const {
+  std::string plain;
+  for (const TextSpan& span : spans_of(*this)) plain += encode_utf8(span.text);
+  return plain;
+}
+
+float Label::content_width() const { return text_.empty() ? 0 : widest(shaped().unwrapped); }
+
+float Label::content_height(float width) const {
+  if (text_.empty()) return font_size * line_height;
+  // Most labels are one plain line, which need not be shaped to know its height.
+  if (!wraps && text_.find('\n') == std::string::npos && text_.find("<size") == std::string::npos) {
+    return font_size * line_height;
+  }
+  Shaped& text = shaped();
+  if (std::exchange(text.measured_width, width) != width) {
+    text.measured_height = height_of(wraps ? text.block.break_lines(width) : text.unwrapped, line_height);
+  }
+  return text.measured_height;
+}
+
+void Label::paint(Painter& painter, const Bounds& bounds) const {
+  if (text_.empty() || color.a <= 0) return;
+  Shaped& text = shaped();
+  text.fit(*this, bounds.size());
+
+  const float spare = bounds.size().y - height_of(text.lines, line_height) * text.scale;
+  float top = bounds.max.y - (top_aligned ? 0 : spare / 2);
+  std::vector<SetLine> lines;
+  for (const TextBlock::Line& line : text.lines) {
+    const float size = line.size * text.scale;
+    const float left = bounds.min.x + (bounds.size().x - line.width * text.scale) * float(align) / 2;
+    lines.push_back({line, {left, top - size * (line_height / 2 + TextBlock::kMiddle)}});
+    top -= size * line_height;
+  }
+  paint_text(painter, *this, text.block, lines, text.scale);
+}
+
+ENGINE_COMPONENT(Label) { describe_label(type); }
+
+}  // namespace engine
