@@ -63,11 +63,9 @@ class ui : public Hub<ui> {
  private:
   void wake_hub() override;
   void show_phase();
-  engine::Routine IE_Reveal_Hud();
 
   bool loaded_ = false;
   bool started_ = false;
-  engine::RoutineHandle reveal_;
 };
 
 }  // namespace reeflark

@@ -5,13 +5,16 @@
 
 #include "engine/scene/node.h"
 
+namespace engine {
+class Image;
+}
+
 namespace reeflark {
 
 class data_currency_element;
 class data_item_element;
 class data_relic_element;
 class data_skin_element;
-class ui_effect_cell;
 
 // Flies small icons from where something was gained to its counter.
 class ui_effect : public engine::Component {
@@ -49,11 +52,11 @@ class ui_effect : public engine::Component {
 
   const Anchor& anchor_of(const data_currency_element& currency) const;
   void launch(const std::string& icon, int count, engine::Vec3 from, const Anchor& to, bool isWorldPos);
-  engine::Routine IE_Fly(ui_effect_cell* cell, Launch launch);
+  engine::Routine IE_Fly(engine::Image* cell, Launch launch);
 
   engine::Node& canvas_;
   std::deque<Launch> waiting_;
-  std::deque<ui_effect_cell*> cell_pool_;
+  std::deque<engine::Image*> cell_pool_;
 };
 
 }  // namespace reeflark

@@ -50,6 +50,8 @@ class ui_warning : public engine::Component {
 
  private:
   void answer(Action ui_warning_element::*action);
+
+  const ui_warning_element* answering_ = nullptr;
 };
 
 }  // namespace reeflark

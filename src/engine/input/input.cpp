@@ -2,14 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/host/device.h"
 #include "engine/scene/world.h"
 
 namespace engine {
 namespace {
-
-// About what a resting fingertip wanders.
-constexpr float kDragThresholdInches = 0.06F;
 
 template <class Handler>
 Handler* live_handler(Component& component) {
@@ -145,7 +141,7 @@ void Input::move_contact(int pointer, Vec2 position) {
   Pointer& moved = contact.pointer;
   moved.delta = position - std::exchange(moved.position, position);
 
-  const bool far = glm::distance(position, moved.press_position) > kDragThresholdInches * device().dpi;
+  const bool far = glm::distance(position, moved.press_position) > drag_threshold;
   if (contact.draggable && far && !std::exchange(moved.dragging, true)) {
     if (contact.pressed != contact.draggable) tell_released(std::exchange(contact.pressed, nullptr).get(), moved);
     tell(contact.draggable.get(), &DragHandler::on_drag_begin, moved);

@@ -66,7 +66,7 @@ void lay_on(std::vector<Vec4>& colors, const Mould& mould, const BoxLayer& layer
 }
 
 Atlas::Made rasterise(const std::vector<BoxLayer>& layers, const Mould& mould, float density) {
-  Atlas::Made made{clear_bitmap(mould.bitmap)};
+  Atlas::Made made{Bitmap(mould.bitmap)};
   std::vector<Vec4> colors(made.bitmap.pixels.size(), Vec4(0));
   for (const BoxLayer& layer : layers) lay_on(colors, mould, layer, density);
   std::ranges::transform(colors, made.bitmap.pixels.begin(), [](Vec4 color) { return Pixel(color * 255.0F + 0.5F); });

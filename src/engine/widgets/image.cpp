@@ -36,7 +36,7 @@ void Image::paint(Painter& painter, const Bounds& bounds) const {
 
   const float density = painter.density();
   const bool sliced = border > 0 && !texture;
-  Vec2 size = bounds.size();
+  Vec2 size = bounds.size() - 2 * padding;
   if (keep_aspect && !sliced) size = natural * std::min(size.x / natural.x, size.y / natural.y);
   size = glm::round(size * density) / density;
   const Vec2 corner = painter.snap(bounds.center() - size / 2.0F);
@@ -55,6 +55,7 @@ ENGINE_COMPONENT(Image) {
       .field("keep_aspect", &Image::keep_aspect)
       .field("silhouette", &Image::silhouette)
       .field("border", &Image::border)
+      .field("padding", &Image::padding)
       .field("fill", &Image::fill)
       .field("fill_amount", &Image::fill_amount);
 }

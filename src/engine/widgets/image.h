@@ -19,6 +19,7 @@ class Image : public Graphic {
   bool keep_aspect = true;
   bool silhouette = false;  // the shape alone, in the tint
   float border = 0;         // nine-slice: this many of the sprite's own units at each edge are not stretched
+  float padding = 0;
   Fill fill = Fill::none;
   float fill_amount = 1;
 

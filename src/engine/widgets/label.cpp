@@ -20,7 +20,7 @@ constexpr float kTolerance = 0.5F;
 
 using Lines = std::vector<TextBlock::Line>;
 
-float widest(const Lines& lines) {
+float width_of(const Lines& lines) {
   float width = 0;
   for (const auto& line : lines) width = std::max(width, line.width);
   return width;
@@ -69,7 +69,7 @@ struct Label::Shaped {
       lines = label.wraps ? block.break_lines(room.x / scale) : unwrapped;
       // The leading above the first line and below the last may stick out.
       const float leading = lines.empty() ? 0 : lines.front().size * (label.line_height - 1);
-      const Vec2 needed = Vec2(widest(lines), height_of(lines, label.line_height) - leading) * scale;
+      const Vec2 needed = Vec2(width_of(lines), height_of(lines, label.line_height) - leading) * scale;
       fits = lines.empty() || (needed.x <= room.x + kTolerance && needed.y <= room.y + kTolerance);
       if (fits || scale <= std::max(label.smallest_scale, 0.1F)) return;
     }
@@ -101,7 +101,7 @@ Label::Shaped& Label::shaped() const {
 }
 
 bool Label::overflows() const {
-  shaped().fit(*this, rect().extent());
+  shaped().fit(*this, rect().extent() - 2.0F * padding);
   return !shaped_->fits;
 }
 
@@ -111,9 +111,13 @@ std::string Label::plain_text() const {
   return plain;
 }
 
-float Label::content_width() const { return text_.empty() ? 0 : widest(shaped().unwrapped); }
+float Label::content_width() const {
+  return text_.empty() ? 0 : std::clamp(width_of(shaped().unwrapped) + 2 * padding.x, narrowest, widest);
+}
 
-float Label::content_height(float width) const {
+float Label::content_height(float width) const { return text_height(width - 2 * padding.x) + 2 * padding.y; }
+
+float Label::text_height(float width) const {
   if (text_.empty()) return font_size * line_height;
   // Most labels are one plain line, which need not be shaped to know its height.
   if (!wraps && text_.find('\n') == std::string::npos && text_.find("<size") == std::string::npos) {
@@ -126,8 +130,9 @@ float Label::content_height(float width) const {
   return text.measured_height;
 }
 
-void Label::paint(Painter& painter, const Bounds& bounds) const {
+void Label::paint(Painter& painter, const Bounds& outer) const {
   if (text_.empty() || color.a <= 0) return;
+  const Bounds bounds{outer.min + padding, outer.max - padding};
   Shaped& text = shaped();
   text.fit(*this, bounds.size());
 

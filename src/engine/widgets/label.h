@@ -30,6 +30,9 @@ class Label : public Graphic {
   bool fixed_digits = false;
   float smallest_scale = 0.6F;
   float line_height = 1.25F;
+  Vec2 padding{0};
+  // Bounds on the width that it asks for; beyond the widest it wraps or shrinks.
+  float narrowest = 0, widest = 1000;
   int visible_characters = -1;  // for a typewriter; negative shows all
 
   // Widths are shares of the font size.
@@ -46,12 +49,13 @@ class Label : public Graphic {
 
   float content_width() const override;
   float content_height(float width) const override;
-  void paint(Painter& painter, const Bounds& bounds) const override;
+  void paint(Painter& painter, const Bounds& outer) const override;
 
  private:
   struct Shaped;
 
   Shaped& shaped() const;
+  float text_height(float width) const;
 
   std::string text_;
   std::string font_;

@@ -15,6 +15,8 @@ Describe<T>& describe_label(Describe<T>& type) {
       .field("foot_tint", &Label::foot_tint)
       .field("align", &Label::align)
       .field("top_aligned", &Label::top_aligned)
+      .field("padding", &Label::padding)
+      .field("widest", &Label::widest)
       .field("wraps", &Label::wraps)
       .field("fixed_digits", &Label::fixed_digits)
       .field("line_height", &Label::line_height);

@@ -78,7 +78,9 @@ const Patch& Painter::sprite(std::string_view name, glm::ivec2 pixel_size, bool 
 
 void Painter::solid(const Bounds& bounds, Color color) {
   const Patch& white = atlas_.get(patch_key(std::string_view("solid")), [] {
-    return Atlas::Made{{{3, 3}, std::vector<Pixel>(9, Pixel(255))}};
+    Atlas::Made made{Bitmap({3, 3})};
+    std::ranges::fill(made.bitmap.pixels, Pixel(255));
+    return made;
   });
   add_quad(bounds, white, {Vec2(1.5F), Vec2(1.5F)}, color, color);
 }

@@ -14,7 +14,7 @@ constexpr float kLargestLetter = 300;  // pixels
 
 Atlas::Made rasterise(Face& face, uint32_t glyph, const GlyphCut& cut) {
   const GlyphMask mask = face.rasterise(glyph, cut);
-  Atlas::Made made{clear_bitmap(mask.size), mask.top_left};
+  Atlas::Made made{Bitmap(mask.size), mask.top_left};
   std::ranges::transform(mask.coverage, made.bitmap.pixels.begin(), [](uint8_t covered) { return Pixel(covered); });
   return made;
 }

@@ -10,19 +10,17 @@ Pixel to_pixel(Color color) {
   return Vec4(glm::clamp(color.rgb(), 0.0F, 1.0F) * alpha, alpha) * 255.0F + 0.5F;
 }
 
-Bitmap clear_bitmap(glm::ivec2 size) { return {size, std::vector<Pixel>(size_t(size.x) * size.y)}; }
-
 void Texture::set_pixel(int x, int y, Color color) {
   if (x < 0 || y < 0 || x >= bitmap_.size.x || y >= bitmap_.size.y) return;
   const int row = bitmap_.size.y - 1 - y;
-  bitmap_.pixels[size_t(row) * bitmap_.size.x + x] = to_pixel(color);
+  bitmap_.at(x, row) = to_pixel(color);
   mark_changed(row, 1);
 }
 
 void Texture::paste(const Bitmap& source, glm::ivec2 top_left) {
   for (int y = 0; y < source.size.y; ++y) {
-    std::copy_n(source.pixels.data() + size_t(y) * source.size.x, source.size.x,
-                bitmap_.pixels.data() + size_t(top_left.y + y) * bitmap_.size.x + top_left.x);
+    std::copy_n(&source.at(0, y), source.size.x,
+                &bitmap_.at(top_left.x, top_left.y + y));
   }
   mark_changed(top_left.y, source.size.y);
 }

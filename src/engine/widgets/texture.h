@@ -1,18 +1,15 @@
 // A bitmap that may change while it is shown. It starts clear.
 #pragma once
 
-#include "engine/render/picture.h"
+#include "engine/widgets/bitmap.h"
 
 namespace engine {
 
-using Pixel = glm::u8vec4;  // RGBA with premultiplied alpha
-
 Pixel to_pixel(Color color);
-Bitmap clear_bitmap(glm::ivec2 size);
 
 class Texture {
  public:
-  explicit Texture(glm::ivec2 size) : bitmap_(clear_bitmap(size)) {}
+  explicit Texture(glm::ivec2 size) : bitmap_(size) {}
 
   const Bitmap& bitmap() const { return bitmap_; }
   // From the bottom left; a pixel outside is ignored.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/string_format.h"
 #include "engine/widgets/label.h"
 #include "ui/kit/theme.h"
@@ -17,8 +19,6 @@ class HyperTextOutline : public engine::Component {
 // The label of every interface text: it takes the font and outline of the player's language.
 class HyperText : public engine::Label {
  public:
-  HyperText();
-
   // Shows the localised text of a code.
   void set_code(std::string_view code, const TextArgs& options = {});
   void set_type(const kit::Type& type);
@@ -35,6 +35,9 @@ class HyperText : public engine::Label {
 
   void on_enable() override;
   void on_disable() override;
+
+ private:
+  std::optional<stringFormat::lang_type> dressed_for_;
 };
 
 }  // namespace reeflark

@@ -1,6 +1,8 @@
 // The kit's own small components.
 #pragma once
 
+#include <optional>
+
 #include "engine/widgets/box.h"
 #include "ui/kit/builder.h"
 
@@ -42,6 +44,9 @@ class PriceButton : public engine::Component {
 
   // The price carries its currency's inline sprite.
   void show(Text price_text, bool affordable);
+
+ private:
+  std::optional<Tone> shown_;
 };
 
 // The selected option is the one whose button is disabled.

@@ -1,0 +1,125 @@
+#include "ui/ui_alert.h"
+
+#include <cmath>
+
+#include "core/addon_setting.h"
+#include "engine/scene/world.h"
+#include "gameplay/game.h"
+#include "online/addon.h"
+#include "player/player.h"
+#include "player/player_ship.h"
+#include "presentation/sound.h"
+#include "ui/kit/kit.h"
+#include "ui/ui.h"
+#include "ui/ui_popup.h"
+
+namespace reeflark {
+namespace {
+
+constexpr float kScaleRate = 10;
+constexpr int kContextTips = 1;
+constexpr int kRandomTips = 2;
+
+}  // namespace
+
+ui_alert::ui_alert(engine::Node& layer) {
+  const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::center, 0, 84).plate(Look::hud);
+  myCanvas = banner;
+  myText = banner.pad(13, 7).label("text", kit::kParagraph.in(kit::kWhite));
+  myText->widest = 240;
+}
+
+void ui_alert::wake() {
+  const auto tip = [this] { return fmt::format("alert_tip_{:03}", routine_codes.size()); };
+  while (stringFormat::has_language(tip())) routine_codes.push_back(tip());
+  Reset_Scale();
+  Refresher::Initiate.add(this, &ui_alert::Refresh_Init);
+}
+
+void ui_alert::alert(std::string_view code, bool isError) { alert(code, time_wait_default, isError); }
+
+void ui_alert::alert(std::string_view code, bool isError, const TextArgs& options) {
+  start_alert(stringFormat::get_language(code, options), time_wait_default, isError);
+}
+
+void ui_alert::alert(std::string_view code, float time, bool isError) {
+  start_alert(stringFormat::get_language(code), time, isError);
+}
+
+void ui_alert::start_alert(std::string text, float time, bool isError) {
+  if (pause_) return;
+  if (isError) sound::ins->Play_Sfx("sfx_pop_neg");
+  myText->color = isError ? kit::kShort : kit::kWhite;
+  cor_alert_.stop();
+  cor_alert_ = start_routine(IE_Show(std::move(text), time));
+}
+
+void ui_alert::alert_close() {
+  cor_alert_.stop();
+  cor_alert_ = start_routine(IE_Hide());
+}
+
+void ui_alert::set_pause(bool value) {
+  if (!std::exchange(pause_, value) && value) alert_close();
+}
+
+void ui_alert::Reset_Scale() { set_scale(0); }
+
+void ui_alert::Refresh_Init() {
+  cor_alert_.stop();
+  Reset_Scale();
+  isPlaying_ = false;
+  cor_tip_.stop();
+  cor_tip_ = start_routine(IE_Tip());
+}
+
+engine::Routine ui_alert::IE_Show(std::string text, float time) {
+  isPlaying_ = true;
+  Reset_Scale();
+  myText->set_text(text);
+  while (!step_towards(1)) co_await engine::next_frame();
+  co_await engine::seconds(time);
+  alert_close();
+}
+
+engine::Routine ui_alert::IE_Hide() {
+  while (!step_towards(0)) co_await engine::next_frame();
+  isPlaying_ = false;
+}
+
+void ui_alert::set_scale(float scale) {
+  myCanvas->node().scale = engine::Vec3(scale);
+  myCanvas->alpha = scale;
+}
+
+bool ui_alert::step_towards(float target) {
+  const float scale = myCanvas->node().scale.x;
+  if (scale == target) return true;
+  const float next = engine::lerp(scale, target, engine::delta_time() * kScaleRate);
+  set_scale(std::abs(next - target) < 0.01F ? target : next);
+  return false;
+}
+
+engine::Routine ui_alert::IE_Tip() {
+  for (;;) {
+    while (!game::ins || !game::ins->started()) co_await engine::next_frame();
+    while (isPlaying_) co_await engine::next_frame();
+    while (ui::ins->popup->isPlaying()) co_await engine::next_frame();
+    while (pause_) co_await engine::next_frame();
+    co_await engine::seconds(routine_time);
+    show_tip();
+  }
+}
+
+void ui_alert::show_tip() {
+  const int setting = addon::ins->setting->tip();
+  if (setting == kRandomTips && !routine_codes.empty()) {
+    alert(routine_codes[engine::world().visual_random.range(0, int(routine_codes.size()))], kTipTime, false);
+  }
+  if (setting != kContextTips) return;
+  const game::state state = game::ins->state_now();
+  if (state == game::state::idle && !player::ins->ship->isHarbor()) alert("alert_tip_fish_idle", kTipTime, false);
+  if (state == game::state::sleep) alert("alert_tip_sleep", kTipTime, false);
+}
+
+}  // namespace reeflark

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/kit/builder.h"
+
+namespace reeflark {
+
+// A number that floats up from the fish for every hit.
+class ui_fishDmg : public engine::Component {
+ public:
+  static constexpr size_t max = 16;  // free cells kept
+  // World units of the interface in each frame.
+  static constexpr float power_ver = 0.05F, power_ver_min = 0, power_ver_max = 0.04F, power_hor = 0.03F;
+  static constexpr float time = 0.45F;
+
+  explicit ui_fishDmg(engine::Node& canvas);
+
+  void Play(double dmg, bool isCrit);
+
+ private:
+  struct Cell {
+    engine::Node* node;
+    engine::Node* burst;
+    HyperText* text_dmg;
+  };
+
+  Cell take_cell();
+  engine::Routine IE_Play(Cell cell);
+
+  kit::Ui origin_;
+  std::vector<Cell> cell_pool_;
+};
+
+}  // namespace reeflark

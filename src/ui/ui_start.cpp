@@ -1,0 +1,49 @@
+#include "ui/ui_start.h"
+
+#include "gameplay/game.h"
+#include "ui/controls/screen_fit.h"
+#include "ui/controls/small_views.h"
+#include "ui/kit/kit.h"
+
+namespace reeflark {
+namespace {
+
+// A button would swell under the finger, and with it the whole title.
+class start_control : public engine::Component, public engine::PointerHandler {
+ public:
+  void on_pointer_click(const engine::Pointer& /*pointer*/) override {
+    if (kit::player_loaded()) game::ins->Start_Game(true);
+  }
+};
+
+void build_logo(const kit::Ui& logo) {
+  auto& floating = logo.node().add<kit::Sway>();
+  floating.period = 4;
+  floating.bob = 3;
+  logo.icon("logo_wave", 0).size(300, 75).at(At::center, 0, -30);
+
+  const auto name = logo.label("name", kit::kDisplay.sized(64)).fill(0, 10, 0, 26);
+  name->set_text("Reeflark");
+  name->color = kit::Color::hex(0xFFFFD8);
+  name->foot_tint = kit::shades(Tone::gold).bottom;
+  name->outline()->thickness = 0.085F;
+
+  auto& singing = logo.icon("lark", 58).at(At::top_right, 64, -26).node().add<kit::Sway>();
+  singing.period = 2.2F;
+  singing.rock = 5;
+  logo.icon("note", 18).at(At::top_right, 42, -28).tilt(-12).node().add<kit::Sway>().bob = 2.5F;
+  logo.caption("start_tagline", kit::kName.sized(13).light().centered()).bottom(18, -18);
+}
+
+}  // namespace
+
+void ui_start::Build(kit::Ui root) {
+  root.add<start_control>("start").blocks().node().add<ui_safearea_topbottom_ignore>();
+  build_logo(root.child("logo").size(320, 120).at(At::top, 0, 58));
+
+  const auto prompt = root.caption("start_prompt", kit::kTitle.sized(19).light().centered()).bottom(30, 62, 24);
+  prompt.node().add<kit::Sway>().pulse = 0.045F;
+  root.label("version", kit::kSmall.light().right()).size(60, 12).at(At::bottom_right, 8, 6).node().add<ui_version>();
+}
+
+}  // namespace reeflark
