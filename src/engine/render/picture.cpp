@@ -46,6 +46,15 @@ std::optional<Bitmap> load_picture(std::string_view path, glm::ivec2 size) {
   }
 }
 
+std::optional<Bitmap> rasterise_svg(const std::string& svg, glm::ivec2 size) {
+  try {
+    return draw_svg(svg, glm::max(size, 1));
+  } catch (const ContentError& error) {
+    log_warning(fmt::format("A generated drawing cannot be shown: {}", error.what()));
+    return std::nullopt;
+  }
+}
+
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file) {
   std::vector<glm::u8vec4> straight = bitmap.pixels;
   for (glm::u8vec4& pixel : straight) {

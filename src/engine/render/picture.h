@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/widgets/bitmap.h"
@@ -15,6 +16,8 @@ namespace engine {
 bool has_picture(std::string_view path);
 // Fitted into the middle of that size. None, with a warning, when it is missing or broken.
 std::optional<Bitmap> load_picture(std::string_view path, glm::ivec2 size);
+// The same for the text of a drawing.
+std::optional<Bitmap> rasterise_svg(const std::string& svg, glm::ivec2 size);
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -39,7 +39,7 @@ void ui_isParallel::on_enable() {
   if (ready()) Refresher::UI.raise();
 }
 
-void ui_tutorial::OnClick() const { ui::ins->popup->Add_tutorial(tutorial); }
+void ui_tutorial::OnClick() { ui::ins->popup->Add_tutorial(tutorial); }
 
 void ui_version::start() {
   if (auto* text = node().get<HyperText>()) text->set_text("v" + engine::number_text(Main::ins->BuildOptions.Version));

@@ -41,7 +41,7 @@ class ui_tutorial : public engine::Component {
  public:
   std::string tutorial;
 
-  void OnClick() const;
+  void OnClick();
 };
 
 // Writes the build's version into the HyperText on its node.

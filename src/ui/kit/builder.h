@@ -184,6 +184,7 @@ class Made : public Place, public Modifiers<Made<T>> {
 
   operator T*() const { return made_; }
   T* operator->() const { return made_; }
+  T& operator*() const { return *made_; }
 
  private:
   T* made_;

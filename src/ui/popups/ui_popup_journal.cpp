@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "data/data_quest.h"
-#include "devtools/godmod.h"
+#include "player/player.h"
+#include "player/player_quest.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {
@@ -35,7 +36,7 @@ void ui_popup_journal::Build(kit::Ui /*root*/) {
   prev = turn.icon_button("prev", "arrow_left", Tone::blue, [this] { Prev(); }, kit::kButtonHeight).width(64);
   text_page = turn.label("page", kit::kName.in(kit::kMuted).centered()).grow();
   next = turn.icon_button("next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight).width(64);
-  Godmod_Button(body, [this] { godmod::ins->Quest_Dond(journal_quest); });
+  Godmod_Button(body, [this] { player::ins->quest->Godmod_TaskDone(journal_quest); });
 }
 
 void ui_popup_journal::Open(const data_quest_element* shown, ui_popup::State how) {
