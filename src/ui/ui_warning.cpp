@@ -33,8 +33,8 @@ void ui_warning::Add(std::string info, std::string agree, std::string cancel, Ac
     (CanClose ? text_agree : text_next)->set_code(agree);
     if (CanClose) text_cancel->set_code(cancel);
   };
-  list_actions.push_back(
-      std::make_shared<ui_warning_element>(ui_warning_element{fill_panel, std::move(event_agree), std::move(event_cancel)}));
+  list_actions.push_back(std::make_shared<ui_warning_element>(
+      ui_warning_element{fill_panel, std::move(event_agree), std::move(event_cancel)}));
   Play();
 }
 

@@ -7,7 +7,8 @@
 namespace reeflark {
 
 void ui_win::wake() {
-  for (ui_win_base* window : node().all_in_children<ui_win_base>(engine::Inactive::include)) windows.emplace_back(window);
+  for (ui_win_base* window : node().all_in_children<ui_win_base>(engine::Inactive::include))
+    windows.emplace_back(window);
   Refresher::Initiate.add(this, &ui_win::CloseAll);
 }
 
@@ -16,12 +17,14 @@ void ui_win::Open(std::string_view name) {
 }
 
 ui_win_base* ui_win::find(std::string_view name) const {
-  const auto found = std::ranges::find_if(windows, [name](const auto& window) { return window && window->node().name == name; });
+  const auto found =
+      std::ranges::find_if(windows, [name](const auto& window) { return window && window->node().name == name; });
   return found == windows.end() ? nullptr : found->get();
 }
 
 ui_win_base* ui_win::first_open() const {
-  const auto found = std::ranges::find_if(windows, [](const auto& window) { return window && window->node().active_self(); });
+  const auto found =
+      std::ranges::find_if(windows, [](const auto& window) { return window && window->node().active_self(); });
   return found == windows.end() ? nullptr : found->get();
 }
 

@@ -28,9 +28,8 @@ void ui_win_base::on_disable() {
 }
 
 bool ui_win_base::awaits_child() const {
-  return ui::ins && std::ranges::any_of(ui::ins->window->windows, [this](const auto& window) {
-           return window && window->opener_ == &node();
-         });
+  return ui::ins && std::ranges::any_of(ui::ins->window->windows,
+                                        [this](const auto& window) { return window && window->opener_ == &node(); });
 }
 
 kit::Ui ui_win_base::Frame(std::string_view title_code, std::string_view icon, float height) {

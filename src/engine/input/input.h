@@ -76,7 +76,7 @@ class Input : public Object {
   void lose_focus();
 
   // For the game.
-  float drag_threshold = 14;  // pixels that a press moves before it is a drag
+  float drag_threshold = 14;                                        // pixels that a press moves before it is a drag
   bool key_down(std::string_view name) const;                       // it went down in this frame
   const std::vector<Pointer>& presses() const { return presses_; }  // of this frame, whatever they hit
   const Pointer* held(int pointer) const;

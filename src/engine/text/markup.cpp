@@ -16,8 +16,8 @@ constexpr float kLargestSize = 200;
 
 enum class Tag { style, color, size, sprite };
 
-constexpr std::array<std::string_view, 7> kTagStarts{"<style=",  "<color=",  "<size=", "<sprite=",
-                                                     "</style>", "</color>", "</size>"};
+constexpr std::array<std::string_view, 7> kTagStarts{
+    "<style=", "<color=", "<size=", "<sprite=", "</style>", "</color>", "</size>"};
 
 std::string_view value_of(std::string_view tag) {
   const std::string_view value = tag.substr(tag.find('=') + 1);

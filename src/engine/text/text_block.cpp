@@ -27,7 +27,8 @@ TextBlock::TextBlock(std::vector<TextSpan> spans, const Font& font, bool fixed_d
       shape_span(i, character, font, fixed_digits);
       text += span.text;
     } else {
-      glyphs_.push_back({.span = i, .character = character, .advance = span.size * kSpriteHeight * aspect(span.sprite)});
+      glyphs_.push_back(
+          {.span = i, .character = character, .advance = span.size * kSpriteHeight * aspect(span.sprite)});
       text += kSpriteStandIn;
     }
   }

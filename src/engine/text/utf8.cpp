@@ -12,7 +12,8 @@ std::u32string decode_utf8(std::string_view text) {
     const int length = std::countl_one(lead);
     char32_t point = lead & (0x7FU >> length);
     int read = 1;
-    for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read) point = point << 6 | (text[i++] & 0x3F);
+    for (; read < length && i < text.size() && (text[i] & 0xC0) == 0x80; ++read)
+      point = point << 6 | (text[i++] & 0x3F);
     const bool whole = length == 0 || (length >= 2 && length <= 4 && read == length && point <= 0x10FFFF);
     decoded += whole ? point : kReplacement;
   }

@@ -42,7 +42,8 @@ Patch Atlas::on_page(const Bitmap& bitmap) {
   const int width = bitmap.size.x + kGutter;
   const int height = (bitmap.size.y + kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
 
-  auto shelf = std::ranges::find_if(shelves_, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
+  auto shelf =
+      std::ranges::find_if(shelves_, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? kGutter : shelves_.back().top + shelves_.back().height;
     if (top + height > side) return start_page(), on_page(bitmap);

@@ -38,7 +38,8 @@ float Stack::content_width() const {
   const std::vector<Rect*> children = items();
   const bool row = axis == Axis::horizontal;
   float width = row ? gaps(children.size(), gap) : 0;
-  for (const Rect* child : children) width = row ? width + child->wanted_width() : std::max(width, child->wanted_width());
+  for (const Rect* child : children)
+    width = row ? width + child->wanted_width() : std::max(width, child->wanted_width());
   return width + padding_size().x;
 }
 
@@ -131,6 +132,8 @@ bool Grid::arrange(Rect& own) {
 
 ENGINE_COMPONENT(Stack) { describe_layout(type).field("axis", &Stack::axis); }
 
-ENGINE_COMPONENT(Grid) { describe_layout(type).field("columns", &Grid::columns).field("cell_height", &Grid::cell_height); }
+ENGINE_COMPONENT(Grid) {
+  describe_layout(type).field("columns", &Grid::columns).field("cell_height", &Grid::cell_height);
+}
 
 }  // namespace engine

@@ -37,8 +37,8 @@ void Painter::paint(Canvas& canvas, glm::ivec2 target_size) {
   root->clip = {to_target * Vec3(root->clip.min, 1), to_target * Vec3(root->clip.max, 1)};
 
   canvas_density_ = std::max(pixels_per_unit(*root), 0.01F);
-  canvas_density_ = canvas.space == Canvas::Space::world ? rounded_up(canvas_density_, 3)
-                                                         : canvas.pixels_per_unit() * to_target[0].x;
+  canvas_density_ =
+      canvas.space == Canvas::Space::world ? rounded_up(canvas_density_, 3) : canvas.pixels_per_unit() * to_target[0].x;
   walk_shown(canvas.node(), *root, [this](const Rect& rect, const Placement& placement) {
     if (rect.widgets().empty()) return;
     adopt(placement);

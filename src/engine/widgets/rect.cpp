@@ -63,11 +63,13 @@ Rect* Rect::of(const Node& node) {
 
 void place_children(const Node& node) {
   Rect* own = Rect::of(node);
-  const bool arranged =
-      own && std::ranges::any_of(own->widgets(), [own](Widget* widget) { return widget->enabled() && widget->arrange(*own); });
+  const bool arranged = own && std::ranges::any_of(own->widgets(), [own](Widget* widget) {
+                          return widget->enabled() && widget->arrange(*own);
+                        });
   for (const Node* child : node.children()) {
     Rect* rect = child->active_self() ? Rect::of(*child) : nullptr;
-    if (rect && !rect->roots_canvas && (rect->floats || !arranged)) rect->place_by_anchors(own ? own->bounds() : Bounds());
+    if (rect && !rect->roots_canvas && (rect->floats || !arranged))
+      rect->place_by_anchors(own ? own->bounds() : Bounds());
   }
 }
 

@@ -52,7 +52,8 @@ void ScrollView::reveal(Node& target) {
   const auto in_view = [&](Vec2 corner) { return Vec2(node().to_local(target.to_world({corner, 0}))); };
   const Vec2 before = glm::min(in_view(shown->bounds().min) - rect().bounds().min, 0.0F);
   const Vec2 beyond = glm::max(in_view(shown->bounds().max) - rect().bounds().max, 0.0F);
-  scrolled_ = std::clamp(scrolled_ + (axis == Axis::vertical ? -(before + beyond).y : (before + beyond).x), 0.0F, range_);
+  scrolled_ =
+      std::clamp(scrolled_ + (axis == Axis::vertical ? -(before + beyond).y : (before + beyond).x), 0.0F, range_);
   velocity_ = 0;
 }
 
@@ -61,9 +62,8 @@ bool ScrollView::arrange(Rect& own) {
   if (!content) return false;
   Bounds area = own.bounds();
   const bool vertical = axis == Axis::vertical;
-  const float range = std::max(vertical ? content->wanted_height(area.size().x) - area.size().y
-                                        : content->wanted_width() - area.size().x,
-                               0.0F);
+  const float range = std::max(
+      vertical ? content->wanted_height(area.size().x) - area.size().y : content->wanted_width() - area.size().x, 0.0F);
   if (std::exchange(range_, range) > range) scrolled_ = std::min(scrolled_, range);
   const Vec2 shift = vertical ? Vec2(0, scrolled_) : Vec2(-scrolled_, 0);
   vertical ? area.min.y -= range_ : area.max.x += range_;

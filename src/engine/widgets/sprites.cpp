@@ -46,7 +46,8 @@ bool Sprites::exists(std::string_view name) const { return has_picture(path_of(n
 Vec2 Sprites::natural_size(std::string_view name) {
   if (const auto found = sizes_.find(name); found != sizes_.end()) return found->second;
   const std::string path = path_of(name);
-  const std::optional<std::string> svg = has_picture(path) ? content().read(path + ".svg").value_or("") : generated_svg(path);
+  const std::optional<std::string> svg =
+      has_picture(path) ? content().read(path + ".svg").value_or("") : generated_svg(path);
   if (!svg) log_warning(fmt::format("There is no sprite {}", path));
   return sizes_[std::string(name)] = svg ? view_box_size(*svg) : Vec2(0);
 }

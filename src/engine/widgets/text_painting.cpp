@@ -62,10 +62,12 @@ class TextPainter {
 
   void paint_sprite(const TextBlock::Glyph& glyph, Vec2 pen) {
     const TextSpan& span = block_.spans()[glyph.span];
-    const Vec2 pixels = glm::round(Vec2(glyph.advance, span.size * TextBlock::kSpriteHeight) * scale_ * painter_.density());
+    const Vec2 pixels =
+        glm::round(Vec2(glyph.advance, span.size * TextBlock::kSpriteHeight) * scale_ * painter_.density());
     const Vec2 size = pixels / painter_.density();
     const Vec2 corner = painter_.snap(pen + Vec2(0, span.size * scale_ * TextBlock::kMiddle - size.y / 2));
-    painter_.quad({corner, corner + size}, painter_.sprite(span.sprite, pixels, false), Color().with_alpha(label_.color.a));
+    painter_.quad({corner, corner + size}, painter_.sprite(span.sprite, pixels, false),
+                  Color().with_alpha(label_.color.a));
   }
 
   // Light letters tell of a dark ground.

@@ -19,8 +19,7 @@ void Texture::set_pixel(int x, int y, Color color) {
 
 void Texture::paste(const Bitmap& source, glm::ivec2 top_left) {
   for (int y = 0; y < source.size.y; ++y) {
-    std::copy_n(&source.at(0, y), source.size.x,
-                &bitmap_.at(top_left.x, top_left.y + y));
+    std::copy_n(&source.at(0, y), source.size.x, &bitmap_.at(top_left.x, top_left.y + y));
   }
   mark_changed(top_left.y, source.size.y);
 }

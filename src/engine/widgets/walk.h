@@ -25,7 +25,8 @@ struct Placement {
 };
 
 // In drawing order; leaves out what is faded out, or far outside its clip.
-void walk_shown(Node& node, const Placement& placement, const std::function<void(const Rect&, const Placement&)>& visit);
+void walk_shown(Node& node, const Placement& placement,
+                const std::function<void(const Rect&, const Placement&)>& visit);
 
 // The last touchable node in drawing order that lies under the point.
 Node* topmost_touchable(Node& node, const Placement& placement, Vec2 screen_point);

@@ -49,6 +49,8 @@ ENGINE_COMPONENT(ui_language_text) { type.property("code", &ui_language_text::se
 
 ENGINE_COMPONENT(ui_isParallel) {}
 
-ENGINE_COMPONENT(ui_tutorial) { type.field("tutorial", &ui_tutorial::tutorial).method("OnClick", &ui_tutorial::OnClick); }
+ENGINE_COMPONENT(ui_tutorial) {
+  type.field("tutorial", &ui_tutorial::tutorial).method("OnClick", &ui_tutorial::OnClick);
+}
 
 }  // namespace reeflark

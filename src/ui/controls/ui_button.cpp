@@ -60,7 +60,8 @@ void ui_button::late_update() {
   const engine::Vec3 target(isPressing_ ? SIZE_MAX_ : 1);
   engine::Vec3& scale = node().scale;
   if (scale.x == target.x) return;
-  scale = std::abs(scale.x - target.x) <= 0.001F ? target : engine::lerp(scale, target, engine::delta_time() * SIZE_SPEED);
+  scale =
+      std::abs(scale.x - target.x) <= 0.001F ? target : engine::lerp(scale, target, engine::delta_time() * SIZE_SPEED);
 }
 
 void ui_button_map::on_enable() { node().scale = engine::Vec3(0); }

@@ -16,12 +16,14 @@ void HoldRepeat::reset() {
 }
 
 void HoldRepeat::hold(const engine::Event<>& on_repeat) {
-  const int step = std::clamp(engine::ceil_to_int(double(invoke_count) / Tick_Inertia_Count_Tick), 0, Tick_Inertia_MaxStep);
+  const int step =
+      std::clamp(engine::ceil_to_int(double(invoke_count) / Tick_Inertia_Count_Tick), 0, Tick_Inertia_MaxStep);
   tick_time_count += engine::delta_time();
   if (tick_time_count <= Tick_Time * engine::power(Tick_Inertia_Factor, float(step))) return;
 
   tick_time_count = 0;
-  if (addon::ins && !addon::ins->setting->fast_upgrade()) return ui::ins->alert->alert("alert_turn_fastupgrade_on", true);
+  if (addon::ins && !addon::ins->setting->fast_upgrade())
+    return ui::ins->alert->alert("alert_turn_fastupgrade_on", true);
   ++invoke_count;
   on_repeat.raise();
 }

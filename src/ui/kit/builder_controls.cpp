@@ -44,7 +44,8 @@ ui_button* choice(const Ui& group, Text name, Text text, Action on_click) {
   const Ui place = group.child(name).grow();
   const auto face = [&](Text face_name, Look look, const Type& type, float lift) {
     const Ui shown = place.child(face_name).plate(look, Tone::blue);
-    const Made<HyperText> label = stringFormat::has_language(text) ? shown.caption(text, type) : shown.label("text", type);
+    const Made<HyperText> label =
+        stringFormat::has_language(text) ? shown.caption(text, type) : shown.label("text", type);
     if (!stringFormat::has_language(text)) label->set_text(text);
     label.named("text").fill(4, 0, 4, lift);
     return shown;

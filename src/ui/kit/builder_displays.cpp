@@ -77,7 +77,8 @@ Made<Bar> Place::bar(Text name, Tone tone, float height) const {
   const Ui inside = bar.child("inside").fill(std::min(1.6F, height * 0.15F));
   bar->trail = inside.add<Plate>("trail").plate(Look::fill, Tone::cream);
   bar->fill = inside.add<Plate>("fill").plate(Look::fill, tone);
-  bar->text = bar.label("text", kBody.sized(std::clamp(height * 0.62F, 8.0F, 11.0F)).light().centered()).fill(4, -3, 4, -3);
+  bar->text =
+      bar.label("text", kBody.sized(std::clamp(height * 0.62F, 8.0F, 11.0F)).light().centered()).fill(4, -3, 4, -3);
   bar->set_value(0);
   bar->set_trail(0);
   return bar;

@@ -41,7 +41,8 @@ engine::Routine PopIn::IE_Play() {
   constexpr float kSeconds = 0.22F;
   constexpr float kFirstScale = 0.8F;
   for (float time = 0; time < kSeconds; time += engine::world().time.unscaled_delta) {
-    node().scale = engine::Vec3(kFirstScale + (1 - kFirstScale) * engine::ease(engine::Ease::out_back, time / kSeconds));
+    node().scale =
+        engine::Vec3(kFirstScale + (1 - kFirstScale) * engine::ease(engine::Ease::out_back, time / kSeconds));
     co_await engine::next_frame();
   }
   node().scale = engine::Vec3(1);

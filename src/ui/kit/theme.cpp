@@ -97,7 +97,8 @@ Layers layers_of(Look look, Tone tone) {
     case Look::well: return {flat(Color::hex(0xEBD9B6), 10)};
     case Look::field: return {flat(Color::hex(0xC9AE80), 9), {kWhite, kWhite, 7.8F, {1.2F, 1.2F, 1.2F, 2.2F}}};
     case Look::bar:
-      return {flat(kInk, 0), {Color::hex(0x5370BC), Color::hex(0x5370BC), 0, {0, 0, 0, 1.5F}},
+      return {flat(kInk, 0),
+              {Color::hex(0x5370BC), Color::hex(0x5370BC), 0, {0, 0, 0, 1.5F}},
               {Color::hex(0x2A407E), kTrack, 0, {0, 0, 0, 3.5F}}};
   }
   return {};

@@ -9,7 +9,11 @@ namespace reeflark {
 void popup_view::Close() const { ui::ins->popup->Next(); }
 
 kit::Ui popup_view::Card(kit::Text title_code, kit::Text icon, float width) const {
-  return kit::Ui(node()).window(title_code, icon, 0, [this] { Close(); }, width).pad(3, 1, 3, 2).gap(7);
+  return kit::Ui(node())
+      .window(
+          title_code, icon, 0, [this] { Close(); }, width)
+      .pad(3, 1, 3, 2)
+      .gap(7);
 }
 
 HyperText* popup_view::title() const { return node().find("panel/ribbon/title")->get<HyperText>(); }
@@ -39,7 +43,8 @@ void popup_view::Ok_Button(const kit::Ui& body) const {
 }
 
 void popup_view::Godmod_Button(const kit::Ui& body, kit::Action on_click) {
-  if (godmod::isGodmod()) body.icon_button("godmod", "bolt", Tone::purple, std::move(on_click)).at(At::top_left, -18, -34);
+  if (godmod::isGodmod())
+    body.icon_button("godmod", "bolt", Tone::purple, std::move(on_click)).at(At::top_left, -18, -34);
 }
 
 }  // namespace reeflark

@@ -23,7 +23,6 @@ class ui_popup_fish : public popup_view {
   engine::Node* img_new = nullptr;
   engine::Node* img_up = nullptr;
   engine::Node* backdrop = nullptr;
-
 };
 
 }  // namespace reeflark

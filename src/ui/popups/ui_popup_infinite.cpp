@@ -64,7 +64,8 @@ void ui_popup_infinite::Build(kit::Ui /*root*/) {
   stage.icon(endless_fish().icon(), 88);
   stage.icon("lv", 28);
   text_lv = stage.label("lv", kit::kDisplay.sized(32)).width(96);
-  pool = kit::list_of<ui_popup_infinite_reward_cell>(body.column("rewards").height(128).scroll().as_grid(5, 56).centered());
+  pool = kit::list_of<ui_popup_infinite_reward_cell>(
+      body.column("rewards").height(128).scroll().as_grid(5, 56).centered());
   Ok_Button(body);
 }
 

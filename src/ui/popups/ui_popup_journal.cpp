@@ -33,9 +33,13 @@ void ui_popup_journal::Build(kit::Ui /*root*/) {
   text_contents->line_height = 1.45F;
 
   const kit::Ui turn = body.row("turn");
-  prev = turn.icon_button("prev", "arrow_left", Tone::blue, [this] { Prev(); }, kit::kButtonHeight).width(64);
+  prev = turn.icon_button(
+                 "prev", "arrow_left", Tone::blue, [this] { Prev(); }, kit::kButtonHeight)
+             .width(64);
   text_page = turn.label("page", kit::kName.in(kit::kMuted).centered()).grow();
-  next = turn.icon_button("next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight).width(64);
+  next = turn.icon_button(
+                 "next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight)
+             .width(64);
   Godmod_Button(body, [this] { player::ins->quest->Godmod_TaskDone(journal_quest); });
 }
 

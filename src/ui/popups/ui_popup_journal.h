@@ -26,7 +26,6 @@ class ui_popup_journal : public popup_view {
   ui_button* prev = nullptr;
   ui_button* next = nullptr;
   engine::Node* img_new = nullptr;
-
 };
 
 }  // namespace reeflark

@@ -14,7 +14,6 @@ class ui_popup_lv : public popup_view {
 
   HyperText* text_lv = nullptr;
   HyperText* text_dmg = nullptr;
-
 };
 
 }  // namespace reeflark

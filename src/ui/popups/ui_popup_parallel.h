@@ -14,7 +14,6 @@ class ui_popup_parallel : public popup_view {
 
   HyperText* text_difficulty = nullptr;
   HyperText* text_info = nullptr;
-
 };
 
 }  // namespace reeflark

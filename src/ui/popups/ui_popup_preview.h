@@ -17,7 +17,6 @@ class ui_popup_preview : public popup_view {
   void Build(kit::Ui root) override;
 
   HyperText* text_name = nullptr;
-
 };
 
 }  // namespace reeflark

@@ -37,7 +37,9 @@ std::string reward_line(const std::vector<CurNumPair>& rewards) {
 ui_popup_quest_option::ui_popup_quest_option(const kit::Ui& row)
     : text_option(row.label("text", kit::kBody.sized(11).wrapped()).grow()),
       obj_done(row.icon("check", 24)),
-      button_shortcut(row.icon_button("shortcut", "sail", Tone::blue, [this] { Click_shortcut(); }, 28).width(40)) {}
+      button_shortcut(row.icon_button(
+                             "shortcut", "sail", Tone::blue, [this] { Click_shortcut(); }, 28)
+                          .width(40)) {}
 
 void ui_popup_quest_option::Refresh(const std::string& info, bool isdone, const data_place_element* target,
                                     bool at_target_dimension) {
@@ -109,7 +111,8 @@ void ui_popup_quest::Refresh_UI() {
   const data_quest_element_task& task = quest->task;
   kit::show(option_task, task.isExist());
   if (task.isExist()) {
-    option_task->Refresh(task.Get_Language(progress.Get_task_num(quest)), done, task.place, task.player_in_target_dimension());
+    option_task->Refresh(task.Get_Language(progress.Get_task_num(quest)), done, task.place,
+                         task.player_in_target_dimension());
   }
   kit::show(option_place_reward, done && quest->reward_place);
   if (done && quest->reward_place) {
@@ -123,9 +126,9 @@ void ui_popup_quest::Refresh_UI() {
 
 std::string ui_popup_quest::reward_place_line() const {
   const data_place_element& place = *quest->reward_place;
-  const std::string line = fmt::format("{} : {} {}", stringFormat::get_language("arrive"),
-                                       stringFormat::get_quad(fmt::format("map_{}", engine::enum_name(place.type))),
-                                       place.display_name());
+  const std::string line =
+      fmt::format("{} : {} {}", stringFormat::get_language("arrive"),
+                  stringFormat::get_quad(fmt::format("map_{}", engine::enum_name(place.type))), place.display_name());
   const std::string with_portal = line + " " + stringFormat::get_quad("map_special_portal");
   if (quest->reward_dimension_difficulty != 0 && quest->reward_dimension == Dimension_Type::Parallel) {
     return with_portal + std::to_string(quest->reward_dimension_difficulty);

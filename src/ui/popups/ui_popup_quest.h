@@ -45,7 +45,6 @@ class ui_popup_quest : public popup_view {
   ui_button* button_done = nullptr;
   ui_popup_quest_option* option_task = nullptr;
   ui_popup_quest_option* option_place_reward = nullptr;
-
 };
 
 }  // namespace reeflark

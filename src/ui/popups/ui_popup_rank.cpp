@@ -35,7 +35,8 @@ void ui_popup_rank::Open(int target_rank) {
   Show();
   sound::ins->Play_Sfx("sfx_fx_success");
   text_rank->set_text(std::to_string(target_rank));
-  text_fish_stat->set_code("popup_rank_fish_stat", {data_setting::Get_lvMin(target_rank), data_setting::Get_lvMax(target_rank)});
+  text_fish_stat->set_code("popup_rank_fish_stat",
+                           {data_setting::Get_lvMin(target_rank), data_setting::Get_lvMax(target_rank)});
 
   const auto& catalogue = data::ins->rank_unlock_info->rank_contents_pair;
   const auto unlocks = catalogue.find(target_rank);

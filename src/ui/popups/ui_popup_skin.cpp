@@ -34,7 +34,8 @@ void ui_popup_skin::Build(kit::Ui /*root*/) {
 
   const kit::Ui buttons = body.row("buttons").height(36).gap(8).centered();
   buttons.text_button("preview", "popup_skin_preview", Tone::blue, [this] { Click_Preview(); }).size(120, 36);
-  button_select = buttons.text_button("select", "popup_skin_select", Tone::green, [this] { Click_Select(); }).size(120, 36);
+  button_select =
+      buttons.text_button("select", "popup_skin_select", Tone::green, [this] { Click_Select(); }).size(120, 36);
   button_buy = buttons.price_button("buy", "popup_skin_buy", [this] { Click_Buy(); }).width(120);
 }
 

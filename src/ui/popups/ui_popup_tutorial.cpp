@@ -18,9 +18,13 @@ void ui_popup_tutorial::Build(kit::Ui /*root*/) {
   text_info = info;
 
   const kit::Ui turn = body.row("turn");
-  button_before = turn.icon_button("before", "arrow_left", Tone::blue, [this] { Before(); }, kit::kButtonHeight).width(84);
+  button_before = turn.icon_button(
+                          "before", "arrow_left", Tone::blue, [this] { Before(); }, kit::kButtonHeight)
+                      .width(84);
   text_page = turn.label("page", kit::kName.in(kit::kMuted).centered()).grow();
-  button_next = turn.icon_button("next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight).width(84);
+  button_next = turn.icon_button(
+                        "next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight)
+                    .width(84);
   button_close = turn.text_button("ok", "ok", Tone::green, [this] { Close(); }).width(84);
 }
 

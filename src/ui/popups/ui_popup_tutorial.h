@@ -26,7 +26,6 @@ class ui_popup_tutorial : public popup_view {
   HyperText* text_title = nullptr;
   HyperText* text_info = nullptr;
   HyperText* text_page = nullptr;
-
 };
 
 }  // namespace reeflark

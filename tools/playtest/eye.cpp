@@ -1,0 +1,135 @@
+#include "playtest/eye.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "engine/host/device.h"
+#include "engine/text/font.h"
+#include "engine/text/markup.h"
+#include "engine/text/utf8.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/sprites.h"
+
+namespace reeflark::playtest {
+namespace {
+
+using engine::Bounds;
+using engine::Label;
+
+constexpr float kSlack = 3;  // pixels
+
+struct Shown {
+  const engine::Node* node;
+  Bounds area;
+  bool touchable;
+  bool moves;  // it scrolls or lies in the scene, so it may well leave the screen
+  bool center_seen;
+};
+
+std::vector<Shown> everything_shown() {
+  std::vector<Shown> shown;
+  for (engine::Canvas* canvas : engine::Canvas::all_live()) {
+    const std::optional<engine::Placement> root = canvas->placement();
+    if (!root) continue;
+    engine::walk_shown(canvas->node(), *root, [&](const engine::Rect& rect, const engine::Placement& placement) {
+      const Bounds area = placement.project(rect.bounds());
+      const bool moves = placement.clip != root->clip || canvas->space == engine::Canvas::Space::world;
+      if (moves && area.grown(1).intersection(placement.clip).empty()) return;
+      shown.push_back(
+          {&rect.node(), area, rect.touchable && placement.touchable, moves, placement.clip.contains(area.center())});
+    });
+  }
+  return shown;
+}
+
+const Label* label_on(const Shown& shown) {
+  const auto* label = shown.node->get<Label>();
+  return label && label->enabled() && !label->text().empty() && label->color.a > 0 ? label : nullptr;
+}
+
+bool off_screen(const Shown& shown) {
+  const Bounds screen = Bounds{{0, 0}, engine::device().screen_size}.grown(kSlack);
+  return !shown.moves && !(screen.contains(shown.area.min) && screen.contains(shown.area.max));
+}
+
+bool has_raw_markup(const std::string& plain) {
+  const auto opens = [](char a, unsigned char b) {
+    return (a == '<' && (std::islower(b) || b == '/')) || (a == '{' && std::isalnum(b));
+  };
+  return std::adjacent_find(plain.begin(), plain.end(), opens) != plain.end();
+}
+
+std::string fault_of(const Label& label) {
+  const std::string plain = label.plain_text();
+  if (label.overflows()) return "overflows";
+  if (!label.rich) return "";
+  if (plain.find(":missing") != std::string::npos) return "is missing";
+  if (has_raw_markup(plain)) return "shows raw markup";
+  for (const engine::TextSpan& span : engine::parse_markup(label.text(), label.font_size)) {
+    if (!span.sprite.empty() && !engine::sprites().exists(span.sprite)) return "lacks the sprite " + span.sprite;
+    for (const char32_t letter : span.text) {
+      if (letter >= U' ' && !engine::load_font(label.font()).has(letter))
+        return "lacks " + engine::encode_utf8({&letter, 1});
+    }
+  }
+  return "";
+}
+
+// Something that is there to keep touches from what is behind it.
+bool is_backdrop(const Shown& shown) {
+  const engine::Vec2 share = shown.area.size() / engine::Vec2(engine::device().screen_size);
+  return shown.touchable && (!shown.node->get<engine::PointerHandler>() || share.x * share.y > 0.4F);
+}
+
+std::string control_fault(const Shown& control, std::span<const Shown> in_front) {
+  const engine::Vec2 center = control.area.center();
+  const auto hides = [center](const Shown& other) { return is_backdrop(other) && other.area.contains(center); };
+  if (off_screen(control)) return "is off screen";
+  if (!control.center_seen || std::ranges::any_of(in_front, hides)) return "";
+  const auto covers = [&](const Shown& other) {
+    return other.touchable && other.area.contains(center) && !other.node->is_within(*control.node);
+  };
+  const auto cover = std::ranges::find_if(in_front, covers);
+  return control.moves || cover == in_front.end() ? "" : "is covered by " + cover->node->path();
+}
+
+}  // namespace
+
+std::vector<const Label*> visible_labels() {
+  std::vector<const Label*> labels;
+  for (const Shown& shown : everything_shown()) {
+    if (const Label* label = label_on(shown)) labels.push_back(label);
+  }
+  return labels;
+}
+
+bool text_visible(std::string_view part) {
+  return std::ranges::any_of(visible_labels(), [part](const Label* label) {
+    return label->text().find(part) != std::string::npos || label->plain_text().find(part) != std::string::npos;
+  });
+}
+
+std::vector<std::string> layout_faults() {
+  const std::vector<Shown> all = everything_shown();
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < all.size(); ++i) {
+    const Shown& shown = all[i];
+    const auto report = [&](const std::string& what, const std::string& fault) {
+      if (!fault.empty()) faults.push_back(fmt::format("{}: {} {}", shown.node->path(), what, fault));
+    };
+    if (const Label* label = label_on(shown)) {
+      // Damage numbers drift wherever they like.
+      const bool lost = off_screen(shown) && shown.node->get_in_parents<engine::CanvasRaycaster>();
+      report(fmt::format("\"{}\"", label->text()), lost ? "is off screen" : fault_of(*label));
+    }
+    if (const auto* image = shown.node->get<engine::Image>(); image && image->enabled() && !image->sprite.empty()) {
+      report("the sprite " + image->sprite, engine::sprites().exists(image->sprite) ? "" : "is missing");
+    }
+    if (shown.touchable && !is_backdrop(shown))
+      report("the control", control_fault(shown, std::span(all).subspan(i + 1)));
+  }
+  return faults;
+}
+
+}  // namespace reeflark::playtest
