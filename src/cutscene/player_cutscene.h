@@ -5,13 +5,14 @@
 #include <optional>
 
 #include "engine/scene/node.h"
+#include "player/player_model.h"
 
 namespace reeflark {
 
 class data_cutscene_element;
 
 // Remembers which story scenes have been seen, and takes the game out of play to show each one once.
-class player_cutscene : public engine::Component {
+class player_cutscene : public player_model {
  public:
   std::vector<const data_cutscene_element*> list;
   // What the scene on show calls at its end.
@@ -24,9 +25,11 @@ class player_cutscene : public engine::Component {
   bool has_seen(const data_cutscene_element* cutscene) const;
   // From the first darkening until the game has faded back in.
   bool busy() const { return showing_.has_value(); }
-  void finish_scene();
+  // Runs onCutsceneFinished, if there is a player and a scene on show.
+  static void finish_scene();
 
-  void wake() override;
+  void Load(const engine::Json& save) override;
+  void Save(engine::Json& save) override;
 
  private:
   struct Request {
@@ -34,11 +37,10 @@ class player_cutscene : public engine::Component {
     std::function<void()> action;
   };
 
-  void Save();
-  void Load();
   bool requested(const data_cutscene_element* cutscene) const;
   void begin(Request request);
   engine::Routine IE_Show();
+  void open_scene();
   void Finish();
   engine::Routine IE_Finish();
 

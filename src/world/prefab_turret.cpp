@@ -19,8 +19,7 @@ constexpr float kAimRate = 3;
 
 // The pitch and yaw that turn the part's +z toward the point.
 engine::Vec2 angles_toward(const engine::Node& part, engine::Vec3 point) {
-  const engine::Vec3 way = point - part.world_position();
-  return glm::degrees(engine::Vec2(std::atan2(-way.y, std::hypot(way.x, way.z)), std::atan2(way.x, way.z)));
+  return engine::euler_toward(point - part.world_position());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include "app/scene/game_scene.h"
+#include "cutscene/player_cutscene.h"
 #include "player/player_character.h"
 #include "player/player_craft.h"
 #include "player/player_currency.h"
@@ -60,6 +61,7 @@ void build_player(engine::Node& scene) {
     hub.turret.push_back(&node.add<player_turret>(static_cast<int>(hub.turret.size()), slot));
   }
   hub.www = &node.add<player_www>();
+  hub.cutscene = &node.add<player_cutscene>();
 }
 
 }  // namespace reeflark

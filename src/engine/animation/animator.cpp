@@ -219,7 +219,7 @@ void Animator::fire_events(Playing& playing) {
   const Clip& clip = playing.state->clip;
   // An event may leave the state, or switch the animator off.
   for (const int visit = playing.visit; playing.visit == visit && playing.next_event < clip.events.size();) {
-    const Clip::Call& event = clip.events[playing.next_event];
+    const Clip::Event& event = clip.events[playing.next_event];
     const double due = playing.loop_start + event.time;
     if (due > playing.time) return;
     // One that pauses the animator holds it there, however long the frame was.
@@ -231,11 +231,7 @@ void Animator::fire_events(Playing& playing) {
       playing.next_event = 0;
       playing.loop_start += clip.length;
     }
-
-    Node* receiver = find_clip_node(node(), event.node);
-    if (!receiver || !send(*receiver, event.method, event.argument)) {
-      log_warning(fmt::format("{}: nothing takes the clip event \"{}\"", node().path(), event.method));
-    }
+    event.call.make(node());
   }
 }
 

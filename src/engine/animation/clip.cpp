@@ -91,21 +91,17 @@ Clip read_clip(const Json& json, ClipNames& names) {
   Clip clip;
   for (const Json::Member& entry : json["clip"].members()) read_tracks(entry, names, clip);
   for (const Json& event : json["events"].elements()) {
-    const auto [node, method] = split_at(read_as<std::string>(event[1]), ':');
-    clip.events.push_back({read_as<float>(event[0]), node, method, event[2]});
+    Call call = read_as<Call>(event[1]);
+    call.argument = event[2];
+    clip.events.push_back({read_as<float>(event[0]), std::move(call)});
   }
-  std::ranges::stable_sort(clip.events, {}, &Clip::Call::time);
+  std::ranges::stable_sort(clip.events, {}, &Clip::Event::time);
 
   const float last_event = clip.events.empty() ? 0 : clip.events.back().time;
   clip.length = read_or(json["length"], std::max(clip.length, last_event));
   if (clip.length < last_event) throw_expected("a length that holds all the clip's events", json["length"]);
   clip.loop = read_or(json["loop"], false) && clip.length > 0;
   return clip;
-}
-
-Node* find_clip_node(Node& animator, std::string_view name) {
-  Node* by_path = animator.find(name);
-  return by_path ? by_path : animator.find_descendant(name);
 }
 
 }  // namespace engine

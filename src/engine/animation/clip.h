@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/call.h"
 #include "engine/animation/curve.h"
-#include "engine/json/json.h"
 #include "engine/scene/registry.h"
 
 namespace engine {
@@ -50,21 +50,18 @@ struct Clip {
     Curve curve;
   };
 
-  struct Call {
+  struct Event {
     float time = 0;
-    std::string node;
-    std::string method;
-    Json argument;
+    Call call;
   };
 
   float length = 0;
   bool loop = false;
   bool wobbles = false;
   std::vector<Track> tracks;
-  std::vector<Call> events;  // in the order of time
+  std::vector<Event> events;  // in the order of time
 };
 
 Clip read_clip(const Json& json, ClipNames& names);
-Node* find_clip_node(Node& animator, std::string_view name);
 
 }  // namespace engine

@@ -34,7 +34,7 @@ Pose::Pose(Node& root, const std::vector<ClipTarget>& targets, size_t layer_coun
 }
 
 Pose::Binding Pose::bind(Node& root, const ClipTarget& target) {
-  Node* node = find_clip_node(root, target.node);
+  Node* node = find_named(root, target.node);
   if (!node) return {&target};
   if (target.kind == Kind::active) return {&target, node, nullptr, Vec4(node->active_self() ? 1 : 0, 0, 0, 0)};
   if (target.kind != Kind::field) return {&target, node, nullptr, Vec4(transform_part(*node, target.kind), 0)};

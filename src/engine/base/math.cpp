@@ -54,6 +54,11 @@ Vec3 euler_angles(const Mat4& rotation) {
   return glm::degrees(Vec3(x, std::atan2(rotation[2][0], rotation[2][2]), std::atan2(rotation[0][1], rotation[1][1])));
 }
 
+Vec3 euler_toward(Vec3 direction) {
+  const float level = std::hypot(direction.x, direction.z);
+  return glm::degrees(Vec3(std::atan2(-direction.y, level), std::atan2(direction.x, direction.z), 0));
+}
+
 Mat4 compose(Vec3 position, Vec3 euler, Vec3 scale) {
   Mat4 matrix = rotation_matrix(euler);
   for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];

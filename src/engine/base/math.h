@@ -46,6 +46,8 @@ float move_towards(float from, float to, float step);
 // Turns about z, then x, then y.
 Mat4 rotation_matrix(Vec3 euler);
 Vec3 euler_angles(const Mat4& rotation);
+// The angles that point +z along a direction, without roll.
+Vec3 euler_toward(Vec3 direction);
 Mat4 compose(Vec3 position, Vec3 euler, Vec3 scale);
 
 // Conversions and sums that saturate instead of overflowing; NaN gives 0.

@@ -126,10 +126,11 @@ Mesh posed_mesh(const Json& description) {
   Palette repaint;
   add_materials(description["materials"], repaint);
   Json posed = Json::object().set("turn", description["turn"]);
+  const Json& subject = description["template"];
   posed.edit("parts").append(
       description.has("model")
           ? description["model"]
-          : models_of(*content().document(read_as<std::string>(description["template"])), repaint));
+          : models_of(subject.is_object() ? subject : *content().document(read_as<std::string>(subject)), repaint));
   return build_mesh(posed, repaint);
 }
 

@@ -1,7 +1,5 @@
 #include "presentation/actors/puppet.h"
 
-#include <cmath>
-
 #include "engine/render/model.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -28,8 +26,7 @@ void fishing_rod::late_update() {
 
 void puppet_arm::late_update() {
   const engine::Vec3 reach = hand->position - node().position;
-  const float level = std::hypot(reach.x, reach.z);
-  node().euler = glm::degrees(engine::Vec3(std::atan2(-reach.y, level), std::atan2(reach.x, reach.z), 0));
+  node().euler = engine::euler_toward(reach);
   node().scale.z = glm::length(reach);
 }
 
