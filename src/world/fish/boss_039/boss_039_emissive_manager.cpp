@@ -28,7 +28,8 @@ void boss_039_emissive_manager::setupIdleEmissive() {
   start_routine(IE_Move({leftLegEmissive, centerLegEmissive, rightLegEmissive, headEmissive}, idleEmissiveMin));
 }
 
-// Each step is a share of the target, not of the distance left, so the glow flickers about the target before it settles.
+// Each step is a share of the target, not of the distance left, so the glow flickers about the target before it
+// settles.
 engine::Routine boss_039_emissive_manager::IE_Move(std::vector<Glow> glows, float target) {
   constexpr float kSeconds = 0.5F;
   for (float elapsed = 0; elapsed < kSeconds; elapsed += engine::delta_time()) {

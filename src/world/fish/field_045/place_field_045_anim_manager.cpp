@@ -75,7 +75,8 @@ void place_field_045_anim_manager::throw_toy() {
 void place_field_045_anim_manager::destroy_toy_and_summon_fish() {
   const std::vector<int> kinds = std::exchange(toy_spawned_list, {});
   if (state != manager_state::fighting) return;
-  for (const int kind : kinds) fish_spawner->get_fish_object(kind, fish_spawn_position->world_position(), *fish_float_box);
+  for (const int kind : kinds)
+    fish_spawner->get_fish_object(kind, fish_spawn_position->world_position(), *fish_float_box);
 }
 
 void place_field_045_anim_manager::after_fight_done() {

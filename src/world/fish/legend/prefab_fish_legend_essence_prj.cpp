@@ -64,7 +64,8 @@ engine::Routine prefab_fish_legend_essence_prj::IE_Shrink() {
 
 void prefab_fish_legend_essence_background_prj::onUpdate() {
   if (!fired) return;
-  node().position += engine::Vec3(engine::rotation_matrix(node().euler) * engine::Vec4(fireSpeed * engine::delta_time(), 0, 0));
+  node().position +=
+      engine::Vec3(engine::rotation_matrix(node().euler) * engine::Vec4(fireSpeed * engine::delta_time(), 0, 0));
   const auto* model = node().get<engine::Model>();
   if (!model || !model->seen()) node().destroy();
 }

@@ -46,7 +46,8 @@ void add_eye(Creature& creature, Vec2 spot, float size, float nose) {
   hide.begin_layers(kLowestLayer);
   hide.patch(spot, oval(Vec2(0.62F, 0.38F) * size, Vec2(-nose * 0.75F, -1.4F) * size, 8), kRosy);
   hide.begin_layers(kLowestLayer);
-  if (eyes == Eyes::happy) return hide.stroke(spot, arc(Vec2(0.75F * size), -0.22F, 0.22F, {0, -0.3F * size}), 0.34F * size, kInk);
+  if (eyes == Eyes::happy)
+    return hide.stroke(spot, arc(Vec2(0.75F * size), -0.22F, 0.22F, {0, -0.3F * size}), 0.34F * size, kInk);
   if (eyes == Eyes::bead) {
     disc(0.72F, {}, kInk);
     return disc(0.26F, {-0.2F, 0.26F}, kWhite);
@@ -85,7 +86,8 @@ void add_mouth(Creature& creature, Vec2 spot, float size) {
   switch (engine::read_or(creature["mouth"], Mouth::smile)) {
     case Mouth::none: return;
     case Mouth::smile: return hide.stroke(spot, arc({size, size * 0.7F}, 0.32F, 0.68F, {0, size * 0.4F}), kLine, kInk);
-    case Mouth::frown: return hide.stroke(spot, arc({size, size * 0.7F}, -0.18F, 0.18F, {0, -size * 0.6F}), kLine * 1.4F, kInk);
+    case Mouth::frown:
+      return hide.stroke(spot, arc({size, size * 0.7F}, -0.18F, 0.18F, {0, -size * 0.6F}), kLine * 1.4F, kInk);
     case Mouth::pout:
       hide.patch(spot, oval(Vec2(0.8F, 0.7F) * size), {Color::hex(0xF0607A), 0.5F});
       return hide.patch(spot, oval(Vec2(0.4F, 0.24F) * size), kThroat);

@@ -32,7 +32,8 @@ Hide::Hide(engine::MeshBuilder& mesh_builder, const engine::Json& description)
       rows_(engine::read_or(description["rows"], 18)) {
   for (const Vec2 point : engine::read_as<std::vector<Vec2>>(description["spine"])) spine_.emplace_back(point, 0);
   for (const float radius : engine::read_as<std::vector<float>>(description["girth"])) girths_.emplace_back(radius);
-  if (spine_.size() < 2 || girths_.size() < 2) engine::throw_expected("a spine and a girth of two or more", description);
+  if (spine_.size() < 2 || girths_.size() < 2)
+    engine::throw_expected("a spine and a girth of two or more", description);
   for (size_t i = 1; i < spine_.size(); ++i) length_ += glm::distance(spine_[i - 1], spine_[i]);
 }
 
@@ -59,7 +60,9 @@ void Hide::build(const std::function<engine::Paint(int, float, float)>& paint) c
         const Vec2 around = direction(v);
         return spine(u) + (backward(u) * around.y + Vec3(0, 0, thickness_ * around.x)) * girth(u);
       },
-      [&](float t, float v) { return paint(engine::to_int(t * static_cast<float>(rows_)), spaced(t), direction(v).y); });
+      [&](float t, float v) {
+        return paint(engine::to_int(t * static_cast<float>(rows_)), spaced(t), direction(v).y);
+      });
 }
 
 Vec3 Hide::painted_point(Vec2 spot, Vec2 offset) const {

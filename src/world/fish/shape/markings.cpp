@@ -9,7 +9,24 @@ namespace {
 using engine::Vec2;
 
 // Patterns that are painted on the flanks: scattered ones first, then single emblems.
-enum class Marking { none, spots, speckles, blots, stars, diamonds, plates, lights, zigzag, ribs, spines, disc, star, flower, heart, dial };
+enum class Marking {
+  none,
+  spots,
+  speckles,
+  blots,
+  stars,
+  diamonds,
+  plates,
+  lights,
+  zigzag,
+  ribs,
+  spines,
+  disc,
+  star,
+  flower,
+  heart,
+  dial
+};
 
 class Marker {
  public:
@@ -62,8 +79,8 @@ class Marker {
         engine::Vec3 root = hide_.point({u, std::cos(angle)});
         if (std::sin(angle) < 0) root.z = -root.z;
         const engine::Vec3 out = glm::normalize(root - hide_.spine(0.5F));
-        hide_.builder.tube([&](float t) { return root + out * (0.27F * t - 0.04F); }, [](float t) { return 0.085F * (1 - t); },
-                           creature_.mark(ring + i), 1, 4);
+        hide_.builder.tube([&](float t) { return root + out * (0.27F * t - 0.04F); },
+                           [](float t) { return 0.085F * (1 - t); }, creature_.mark(ring + i), 1, 4);
       }
     }
   }
@@ -85,7 +102,8 @@ class Marker {
     const float size = hide_.girth(middle().x) * 0.55F;
     hide_.patch(middle(), oval(Vec2(size), {}, 14), creature_.paint("ink"));
     hide_.patch(middle(), oval(Vec2(size * 0.86F), {}, 14), creature_.mark(0));
-    hide_.stroke(middle(), {{0, size * 0.7F}, {0, size * 0.3F}, {0, 0}, {size * 0.45F, -size * 0.2F}}, 0.05F, creature_.paint("ink"));
+    hide_.stroke(middle(), {{0, size * 0.7F}, {0, size * 0.3F}, {0, 0}, {size * 0.45F, -size * 0.2F}}, 0.05F,
+                 creature_.paint("ink"));
   }
 
  private:
@@ -103,7 +121,8 @@ Hide::Outline dot(float size) { return oval(Vec2(size), {}, 8); }
 Hide::Outline five_points(float size) { return star(size, 0.48F, 5); }
 
 Hide::Outline heart(float size) {
-  Hide::Outline outline{{0, 0.4F}, {0.35F, 0.8F}, {0.8F, 0.7F}, {0.9F, 0.15F}, {0, -0.9F}, {-0.9F, 0.15F}, {-0.8F, 0.7F}, {-0.35F, 0.8F}};
+  Hide::Outline outline{{0, 0.4F},  {0.35F, 0.8F},  {0.8F, 0.7F},  {0.9F, 0.15F},
+                        {0, -0.9F}, {-0.9F, 0.15F}, {-0.8F, 0.7F}, {-0.35F, 0.8F}};
   for (Vec2& corner : outline) corner *= size;
   return outline;
 }
@@ -118,11 +137,15 @@ void add_markings(Creature& creature) {
   switch (engine::read_or(creature["marking"], Marking::none)) {
     case Marking::none: return;
     case Marking::spots: return marker.scatter(4 + more, across, 0.085F, 0.5F, dot);
-    case Marking::speckles: return marker.scatter(6 + more, across + 1, 0.042F, 0.9F, [](float size) { return oval(Vec2(size), {}, 6); });
-    case Marking::blots: return marker.scatter(3 + more, 2, 0.17F, 0.7F, [](float size) { return star(size, 0.82F, 5); });
+    case Marking::speckles:
+      return marker.scatter(6 + more, across + 1, 0.042F, 0.9F, [](float size) { return oval(Vec2(size), {}, 6); });
+    case Marking::blots:
+      return marker.scatter(3 + more, 2, 0.17F, 0.7F, [](float size) { return star(size, 0.82F, 5); });
     case Marking::stars: return marker.scatter(4 + more, across, 0.115F, 0.6F, five_points);
-    case Marking::diamonds: return marker.scatter(5 + more, across + 1, 0.1F, 0, [](float size) { return oval(Vec2(size), {}, 4); });
-    case Marking::plates: return marker.scatter(3 + more, across, 0.16F, 0, [](float size) { return oval(Vec2(size), {}, 6); });
+    case Marking::diamonds:
+      return marker.scatter(5 + more, across + 1, 0.1F, 0, [](float size) { return oval(Vec2(size), {}, 4); });
+    case Marking::plates:
+      return marker.scatter(3 + more, across, 0.16F, 0, [](float size) { return oval(Vec2(size), {}, 6); });
     case Marking::lights: return marker.lights();
     case Marking::zigzag: return marker.lines(4 + more, 0.11F);
     case Marking::ribs: return marker.lines(5 + more, 0);

@@ -9,7 +9,22 @@ namespace {
 using engine::Paint;
 
 // Patterns that colour whole faces of the body.
-enum class Coat { plain, bars, thin_bars, rainbow, band, stripe, stripes, panels, checks, twist, halves, cap, tips, rim };
+enum class Coat {
+  plain,
+  bars,
+  thin_bars,
+  rainbow,
+  band,
+  stripe,
+  stripes,
+  panels,
+  checks,
+  twist,
+  halves,
+  cap,
+  tips,
+  rim
+};
 
 // Which of the marks covers this face, if any.
 std::optional<int> mark_at(Coat coat, int row, float u, float h) {
