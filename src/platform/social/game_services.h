@@ -12,6 +12,8 @@ struct SavedGame {
   std::string name;  // empty for a slot that holds nothing yet
   std::string description;
   double played_seconds = 0;
+
+  bool operator==(const SavedGame&) const = default;
 };
 
 // The platform's player account, with its achievements, leaderboards and saved games, and its own views of them.
