@@ -21,7 +21,9 @@ Launch default_launch() {
   launch.build.TesterMod = REEFLARK_TESTER;
   launch.build.China_Build = REEFLARK_CHINA;
   launch.data_dir = engine::user_data_directory("reeflark");
-  launch.seed = std::random_device()();
+  std::random_device entropy;
+  launch.seed = std::uniform_int_distribution<uint64_t>()(entropy);
+  launch.real_time = true;
   const std::filesystem::path services = engine::user_config_directory("reeflark") / "services.json";
   if (std::error_code unreadable; std::filesystem::exists(services, unreadable)) launch.services_file = services;
   return launch;

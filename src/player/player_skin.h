@@ -58,6 +58,8 @@ class player_skin : public player_model {
   void Adds(const std::vector<Skin>& skins, EffectPos effect_pos, bool isWorldPos);
   void Craft(Skin element, int skin_rank);
 
+  const std::string& achievement() const { return achievement_; }
+
   void Godmod_AllSkin();
 
   void wake() override;

@@ -52,7 +52,7 @@ class achievement_cell : public ui_cell<Achievement> {
 }  // namespace
 
 void ui_win_achievements::Build(kit::Ui /*root*/) {
-  all_ = {{player::ins->skin->gpgs_achievement}};
+  all_ = {{player::ins->skin->achievement()}};
   for (const data_fish_element* fish : data::ins->fish->list) {
     if (!fish->gpgs_acheivement.empty()) all_.push_back({fish->gpgs_acheivement, fish});
   }
