@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/scene/game_scene.h"
+#include "app/scene/first_scene.h"
 #include "app/services.h"
 #include "core/string_format.h"
 #include "engine/content/content_store.h"
@@ -18,7 +18,7 @@ Application::Application(Launch launch) : launch_(std::move(launch)), world_(lau
   // Broken texts stop start-up here, not in the middle of some redraw.
   stringFormat::lang_json();
   provide_services(world_, launch_);
-  world_.load_scene([this](engine::Node& scene) { build_game_scene(scene, launch_); });
+  world_.load_scene([this](engine::Node& scene) { build_first_scene(scene, launch_); });
 }
 
 Application::~Application() { world_.quit(); }

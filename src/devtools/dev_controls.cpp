@@ -36,7 +36,7 @@ kit::Ui row(const kit::Place& parent, std::string_view text) {
 }
 
 kit::Ui window(const kit::Ui& root, std::string_view title, float height, kit::Action on_close) {
-  const kit::Ui body = root.window("", "Icon/online/wrench", height, std::move(on_close));
+  const kit::Ui body = root.window("", "wrench", height, std::move(on_close));
   root.node().find_descendant("title")->get<HyperText>()->set_text(title);
   return body;
 }

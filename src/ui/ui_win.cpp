@@ -16,6 +16,11 @@ void ui_win::Open(std::string_view name) {
   if (ui_win_base* window = find(name)) window->node().set_active(true);
 }
 
+void ui_win::Open_Over(std::string_view name) {
+  ui_win_base* open = first_open();
+  open && open != find(name) ? open->Open_Child(name) : Open(name);
+}
+
 ui_win_base* ui_win::find(std::string_view name) const {
   const auto found =
       std::ranges::find_if(windows, [name](const auto& window) { return window && window->node().name == name; });

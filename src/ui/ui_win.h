@@ -30,6 +30,8 @@ class ui_win : public engine::Component {
   std::vector<engine::Handle<ui_win_base>> windows;
 
   void Open(std::string_view name);
+  // The same, but a window that is open makes way and comes back afterwards.
+  void Open_Over(std::string_view name);
   ui_win_base* find(std::string_view name) const;
   bool isOpening() const;
   // Closes the first open window only.

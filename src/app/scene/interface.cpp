@@ -46,9 +46,17 @@ void fill_layers([[maybe_unused]] const InterfaceLayers& layers, [[maybe_unused]
   // Windows.
 
   // Online views and developer tools.
+  add_online_views(layers);
+  add_developer_views(layers, launch);
 }
 
 }  // namespace
+
+kit::Ui add_lone_canvas(engine::Node& scene) {
+  const kit::Ui canvas(add_canvas(scene, "canvas", kMainOrder));
+  canvas.node().add<engine::CanvasRaycaster>();
+  return canvas;
+}
 
 // The services sit on the root itself, so that their routines go on while a view mode hides their layers.
 void build_interface(engine::Node& scene, const Launch& launch) {

@@ -16,4 +16,10 @@ struct InterfaceLayers {
   kit::Ui overlay;     // over windows and popups and under dialogs, from the first frame on
 };
 
+void add_online_views(const InterfaceLayers& layers);
+void add_developer_views(const InterfaceLayers& layers, const Launch& launch);
+
+// A screen-filling canvas for a scene that has no interface of its own.
+kit::Ui add_lone_canvas(engine::Node& scene);
+
 }  // namespace reeflark

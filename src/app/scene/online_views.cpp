@@ -3,6 +3,7 @@
 #include "online/views/ui_win_forms.h"
 #include "online/views/ui_win_okavosave.h"
 #include "online/views/ui_win_profile.h"
+#include "platform/chat/views/ui_sendbird.h"
 #include "platform/chat/views/ui_win_chat.h"
 #include "platform/chat/views/ui_win_chat_block.h"
 #include "platform/local/local_profile.h"
@@ -39,6 +40,7 @@ void add_online_views(const InterfaceLayers& layers) {
   layers.root.window->sendbird_global = layers.windows.add<ui_win_chat>("win_chat").hidden();
   layers.root.window->sendbird_china = layers.windows.add<ui_win_chat_china>("win_chat_china").hidden();
   layers.windows.add<ui_win_chat_block>("win_chat_block").hidden();
+  layers.main_hud.add<ui_sendbird>("chat_ticker").size(120, 17).at(kit::At::bottom_left, kit::kMargin + 4, 90);
   layers.root.gdpr = layers.overlay.add<ui_gdpr>("gdpr").hidden();
   add_stand_in_views(layers);
 }

@@ -10,8 +10,8 @@
 namespace reeflark {
 
 void ui_gdpr::Build(kit::Ui root) {
-  const kit::Ui body = root.window("win_gdpr", "Icon/online/shield", 0, {}, kit::kPopupWidth).gap(9);
-  body.icon("Icon/online/shield", 60);
+  const kit::Ui body = root.window("win_gdpr", "shield", 0, {}, kit::kPopupWidth).gap(9);
+  body.icon("shield", 60);
   body.caption("gdpr_info", kit::kParagraph);
   body.text_button("policy", "gdpr_policy", Tone::blue, [this] { OnClick_Policy(); });
   body.text_button("accept", "agree", Tone::green, [this] { OnClick_Accept(); });

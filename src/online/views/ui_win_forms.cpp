@@ -19,7 +19,7 @@ engine::TextInput* ui_win_form::Build_Form(const std::string& code, std::string_
   return input;
 }
 
-void ui_win_coupon::Build(kit::Ui /*root*/) { inputfield_coupon = Build_Form("coupon", "Icon/online/coupon"); }
+void ui_win_coupon::Build(kit::Ui /*root*/) { inputfield_coupon = Build_Form("coupon", "coupon"); }
 
 void ui_win_coupon::Submit() {
   if (inputfield_coupon->text().empty()) return;
@@ -28,7 +28,7 @@ void ui_win_coupon::Submit() {
 }
 
 void ui_win_okavosave_testerLoad::Build(kit::Ui /*root*/) {
-  inputfield_userid = Build_Form("tester_load", "Icon/online/cloud_down");
+  inputfield_userid = Build_Form("tester_load", "cloud_down");
 }
 
 void ui_win_okavosave_testerLoad::on_enable() {

@@ -24,11 +24,11 @@ constexpr float kButtonWidth = 76;
 }  // namespace
 
 void ui_win_okavosave::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("win_okavoSave", "Icon/online/cloud", 0);
-  service_row(body, "Icon/online/cloud_up", Tone::teal, "cloud_save")
+  const kit::Ui body = Frame("win_okavoSave", "cloud", 0);
+  service_row(body, "cloud_up", Tone::teal, "cloud_save")
       .text_button("save", "cloud_save_button", Tone::green, [this] { cloud_save_clicked(); })
       .width(kButtonWidth);
-  service_row(body, "Icon/online/cloud_down", Tone::blue, "cloud_load")
+  service_row(body, "cloud_down", Tone::blue, "cloud_load")
       .text_button("load", "cloud_load_button", Tone::blue, [this] { cloud_load_clicked(); })
       .width(kButtonWidth);
   Build_Transfer(body);
@@ -36,13 +36,13 @@ void ui_win_okavosave::Build(kit::Ui /*root*/) {
 
 void ui_win_okavosave::Build_Transfer(const kit::Ui& body) {
   body.heading("transfer_heading");
-  const kit::Ui offer = service_row(body, "Icon/online/bottle", Tone::purple, "transfer");
+  const kit::Ui offer = service_row(body, "bottle", Tone::purple, "transfer");
   offer.text_button("get_code", "transfer_button", Tone::purple, [this] { original_save_clicked(); })
       .width(kButtonWidth);
   obj_save_button = offer;
 
   const kit::Ui issued = body.card("transfer_code").height(54);
-  issued.tile("Icon/online/bottle", Tone::gold, 40);
+  issued.tile("bottle", Tone::gold, 40);
   const kit::Ui words = issued.column("words").grow().centered().gap(0);
   words.caption("transfer_code", kit::kNote);
   Text_code = words.label("code", kit::kTitle.in(kit::kLink));

@@ -19,9 +19,9 @@ kit::Ui entry(const kit::Ui& body, const std::string& name, std::string_view ico
 }  // namespace
 
 void ui_win_profile::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("win_profile", "Icon/online/angler", 0);
+  const kit::Ui body = Frame("win_profile", "angler", 0);
   const kit::Ui account = body.row("account").plate(Look::pastel, Tone::blue).height(62).pad(8, 0).gap(8);
-  account.tile("Icon/online/angler", Tone::gold, 48).plate(Look::disc, Tone::gold);
+  account.tile("angler", Tone::gold, 48).plate(Look::disc, Tone::gold);
   const kit::Ui words = account.column("words").grow().centered().gap(0);
   text_name = words.label("nickname", kit::kTitle);
   text_id = words.label("id", kit::kNote.in(kit::kLink));
@@ -29,11 +29,11 @@ void ui_win_profile::Build(kit::Ui /*root*/) {
   const auto sign_in = [] { social().SignInWithAction([](bool) { Refresher::UI.raise(); }); };
   button_sign_in = account.text_button("sign_in", "profile_sign_in", Tone::green, sign_in).width(76);
 
-  entry(body, "cloud", "Icon/online/cloud", Tone::blue, ui_button_savedata::OnClick);
-  entry(body, "saved_games", "Icon/online/logbook", Tone::teal, [] { social().Savedgames_ui(); });
-  entry(body, "achievements", "Icon/online/medal", Tone::purple, [] { social().Achievement_ui(); });
-  entry(body, "leaderboards", "Icon/online/podium", Tone::green, [] { social().Leaderboard_ui(); });
-  entry(body, "coupon", "Icon/online/coupon", Tone::red, [this] { Open_Child("win_coupon"); })
+  entry(body, "cloud", "cloud", Tone::blue, ui_button_savedata::OnClick);
+  entry(body, "saved_games", "logbook", Tone::teal, [] { social().Savedgames_ui(); });
+  entry(body, "achievements", "medal", Tone::purple, [] { social().Achievement_ui(); });
+  entry(body, "leaderboards", "podium", Tone::green, [] { social().Leaderboard_ui(); });
+  entry(body, "coupon", "coupon", Tone::red, [this] { Open_Child("win_coupon"); })
       .node()
       .add<BlockOnClickInTesterMode>();
 }

@@ -7,7 +7,7 @@ namespace reeflark {
 void NotiPopup::Build(kit::Ui root) {
   const kit::Ui sheet = root.column("panel").plate(Look::panel).at(At::center).width(kit::kPopupWidth).pad(22).gap(12);
   panel = sheet.hidden();
-  sheet.icon("Icon/online/shield", 56);
+  sheet.icon("shield", 56);
   text_info = sheet.label("info", kit::kParagraph);
   text_button = sheet.button("yes", Tone::green, [this] { OnClick_Yes(); }).label("text", kit::kButtonText);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/data_quest.h"
+#include "devtools/godmod.h"
 #include "player/player.h"
 #include "player/player_quest.h"
 #include "ui/kit/kit.h"
@@ -40,7 +41,7 @@ void ui_popup_journal::Build(kit::Ui /*root*/) {
   next = turn.icon_button(
                  "next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight)
              .width(64);
-  Godmod_Button(body, [this] { player::ins->quest->Godmod_TaskDone(journal_quest); });
+  Godmod_Button(body, [this] { godmod::ins->Quest_Dond(journal_quest); });
 }
 
 void ui_popup_journal::Open(const data_quest_element* shown, ui_popup::State how) {

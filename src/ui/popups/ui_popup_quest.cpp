@@ -7,6 +7,7 @@
 #include "data/data_place.h"
 #include "data/data_quest.h"
 #include "devtools/godmod.h"
+#include "devtools/godmod.h"
 #include "player/player.h"
 #include "player/player_dimension.h"
 #include "player/player_quest.h"
@@ -86,7 +87,7 @@ void ui_popup_quest::Build(kit::Ui /*root*/) {
   text_reward = reward;
   text_reward->padding.x = 8;
   button_done = body.text_button("finish", "popup_quest_finish", Tone::green, [this] { Click_Finish(); }).width(150);
-  Godmod_Button(body, [this] { player::ins->quest->Godmod_TaskDone(quest); });
+  Godmod_Button(body, [this] { godmod::ins->Quest_Dond(quest); });
 }
 
 void ui_popup_quest::Open(const data_quest_element* shown, ui_popup::State how) {

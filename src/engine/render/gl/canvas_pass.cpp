@@ -59,7 +59,7 @@ class CanvasPass {
 
   void bind(const std::shared_ptr<Texture>& texture) {
     const Bitmap& bitmap = texture->bitmap();
-    const auto [entry, is_new] = textures_.try_emplace(texture, bitmap);
+    const auto [entry, is_new] = textures_.try_emplace(texture, "interface", bitmap);
     entry->second.bind();
     const glm::ivec2 rows = texture->take_changed_rows();
     if (is_new || rows.x == rows.y) return;

@@ -1,6 +1,8 @@
 #include "engine/render/gl/objects.h"
 
 #include "engine/host/display.h"
+#include "engine/render/texture_ledger.h"
+#include "engine/scene/world.h"
 
 namespace engine::gl {
 namespace {
@@ -44,7 +46,8 @@ GLint Program::location(const char* name) {
   return entry->second;
 }
 
-Texture::Texture(glm::ivec2 size, const void* pixels) {
+Texture::Texture(std::string_view name, glm::ivec2 size, const void* pixels)
+    : ledger_entry_(service<TextureLedger>().add(std::string(name), size_t{4} * size.x * size.y)) {
   glGenTextures(1, &id_);
   bind();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);

@@ -5,6 +5,7 @@
 #include <GLES3/gl3.h>
 
 #include <map>
+#include <memory>
 #include <string_view>
 
 #include "engine/widgets/bitmap.h"
@@ -40,8 +41,9 @@ class Program {
 // RGBA, filtered and clamped. Making or writing one binds it to unit 0.
 class Texture {
  public:
-  explicit Texture(glm::ivec2 size, const void* pixels = nullptr);
-  explicit Texture(const Bitmap& bitmap) : Texture(bitmap.size, bitmap.pixels.data()) {}
+  // The name is for memory reports.
+  Texture(std::string_view name, glm::ivec2 size, const void* pixels = nullptr);
+  Texture(std::string_view name, const Bitmap& bitmap) : Texture(name, bitmap.size, bitmap.pixels.data()) {}
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
   ~Texture();
@@ -53,6 +55,7 @@ class Texture {
 
  private:
   GLuint id_ = 0;
+  std::shared_ptr<const void> ledger_entry_;
 };
 
 // Vertices of one layout, with optional indices.

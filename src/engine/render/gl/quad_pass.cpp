@@ -42,7 +42,7 @@ QuadPass::QuadPass()
       geometry_(sizeof(Vertex), {{3, GL_FLOAT, offsetof(Vertex, position)},
                                  {2, GL_FLOAT, offsetof(Vertex, uv)},
                                  {4, GL_FLOAT, offsetof(Vertex, color)}}),
-      atlas_(paint_sprite_atlas()) {}
+      atlas_("sprite atlas", paint_sprite_atlas()) {}
 
 void QuadPass::draw(const View& view, std::span<const DrawQueue::Quad> quads) {
   if (quads.empty()) return;
@@ -73,7 +73,7 @@ const Texture& QuadPass::texture_of(std::string_view picture) {
   constexpr glm::ivec2 kSize{128};
   if (picture.empty()) return atlas_;
   if (const auto found = pictures_.find(picture); found != pictures_.end()) return found->second;
-  return pictures_.try_emplace(std::string(picture), load_picture(picture, kSize).value_or(Bitmap(kSize)))
+  return pictures_.try_emplace(std::string(picture), picture, load_picture(picture, kSize).value_or(Bitmap(kSize)))
       .first->second;
 }
 

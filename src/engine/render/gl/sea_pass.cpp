@@ -49,7 +49,7 @@ SeaPass::SeaPass()
     : water_(sizeof(SeaGrid::Vertex),
              {{2, GL_FLOAT, offsetof(SeaGrid::Vertex, position)}, {4, GL_FLOAT, offsetof(SeaGrid::Vertex, facet)}}),
       foam_(sizeof(Vec3), {{3, GL_FLOAT, 0}}),
-      pattern_(paint_sea_texture()),
+      pattern_("sea pattern", paint_sea_texture()),
       foam_program_(fmt::format("{}{}{}", kViewUniforms, kWaves, kFoamVertexShader), kFoamFragmentShader) {
   pattern_.repeat();
   SeaGrid grid = make_sea_grid();

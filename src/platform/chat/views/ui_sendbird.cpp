@@ -22,7 +22,7 @@ constexpr int kRankToChat = 5;
 void ui_sendbird::Build(kit::Ui root) {
   listen = kit::Listen::always;
   root.as_row().plate(Look::tag, Tone::cream).pad(22, 0, 8, 0).as_button([this] { Open_Window(); });
-  root.icon("Icon/online/chat", 24).at(At::left, -4, 1);
+  root.icon("chat", 24).at(At::left, -4, 1);
   text_message = root.row("line").grow().clips().label("text", kit::kSmall);
   text_message->smallest_scale = 1;
 }

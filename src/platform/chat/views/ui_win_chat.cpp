@@ -33,7 +33,7 @@ void join(const std::string& room, const std::string& channel) {
 }  // namespace
 
 void ui_win_chat_base::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("win_chat", "Icon/online/chat");
+  const kit::Ui body = Frame("win_chat", "chat");
   const kit::Ui lobby = body.column("lobby").grow();
   const kit::Ui room = body.column("room").grow().hidden();
   panel_disconnected = lobby;
@@ -44,22 +44,22 @@ void ui_win_chat_base::Build(kit::Ui /*root*/) {
 
 void ui_win_chat_base::Build_Lobby(const kit::Ui& lobby) {
   const kit::Ui header = lobby.row("header").plate(Look::pastel, Tone::blue).height(40).pad(6, 0);
-  header.icon("Icon/online/angler", 30);
+  header.icon("angler", 30);
   text_nickname = header.label("nickname", kit::kName).grow();
   text_nickname->rich = false;
-  header.icon_button("blocked", "Icon/online/block", Tone::cream, [this] { Open_Child("win_chat_block"); }, 30);
+  header.icon_button("blocked", "block", Tone::cream, [this] { Open_Child("win_chat_block"); }, 30);
   header.icon_button("support", "mail", Tone::cream, Submit_Email, 30);
 
   const kit::Ui rooms = lobby.column("rooms").grow();
   panel_disc_input = rooms;
-  room_row(rooms, "event", "Icon/online/chat", Tone::gold, Submit_Login_Event);
+  room_row(rooms, "event", "chat", Tone::gold, Submit_Login_Event);
   room_row(rooms, "qna", "help", Tone::teal, [] { Submit_Login(addon_chat::QNA); });
   button_default = room_row(rooms, "harbor", "anchor", Tone::blue, [] { Submit_Login(kDefaultRoom); });
-  button_anime = room_row(rooms, "anime", "Icon/online/video", Tone::purple, [] { Submit_Login(kAnimeRoom); });
+  button_anime = room_row(rooms, "anime", "television", Tone::purple, [] { Submit_Login(kAnimeRoom); });
   Build_More_Rooms(rooms);
 
   const kit::Ui waiting = lobby.child("waiting").grow().hidden();
-  waiting.empty_state("Icon/online/chat", "chat_connecting");
+  waiting.empty_state("chat", "chat_connecting");
   panel_disc_loading = waiting;
 }
 
@@ -77,7 +77,7 @@ void ui_win_chat_base::Build_Room(const kit::Ui& room) {
   header.caption("chat_follow", kit::kNote);
   scrollbar_lock = header.toggle("follow", {});
   scrollbar_lock->set_on(true);
-  header.icon_button("blocked", "Icon/online/block", Tone::cream, [this] { Open_Child("win_chat_block"); });
+  header.icon_button("blocked", "block", Tone::cream, [this] { Open_Child("win_chat_block"); });
   header.text_button("leave", "chat_leave", Tone::red, Submit_Logout).size(56, kit::kSmallButton);
 
   cell_parent = room.column("log").grow().plate(Look::well).pad(5).scroll("lines").gap(3);

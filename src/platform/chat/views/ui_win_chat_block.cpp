@@ -7,9 +7,9 @@
 namespace reeflark {
 
 void ui_win_chat_block::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("win_chat_block", "Icon/online/block", 340);
+  const kit::Ui body = Frame("win_chat_block", "block", 340);
   cells = kit::list_of<ui_win_chat_block_cell>(body.scroll());
-  nobody = body.empty_state("Icon/online/chat", "chat_block_empty");
+  nobody = body.empty_state("chat", "chat_block_empty");
 }
 
 void ui_win_chat_block::Refresh_UI() {
@@ -19,7 +19,7 @@ void ui_win_chat_block::Refresh_UI() {
 
 void ui_win_chat_block_cell::Build(kit::Ui root) {
   root.as_card();
-  root.tile("Icon/online/angler", Tone::grey);
+  root.tile("angler", Tone::grey);
   text_message = root.label("nickname", kit::kName).grow();
   root.text_button("unban", "chat_unblock", Tone::blue, [this] { Click_UnBan(); }).width(84);
 }

@@ -11,7 +11,7 @@ void ui_win_chat_cell::Build(kit::Ui root) {
   listen = kit::Listen::never;
   root.as_row().plate(Look::card).pad(8, 5, 5, 5);
   text_message = root.label("text", kit::kBody.wrapped()).grow();
-  button_ban = root.icon("Icon/online/block", 16).named("ban").as_button([this] { Click_Ban(); });
+  button_ban = root.icon("block", 16).named("ban").as_button([this] { Click_Ban(); });
 }
 
 bool ui_win_chat_cell::is_another_player() const { return !id.empty() && id != addon::ins->chat->id(); }

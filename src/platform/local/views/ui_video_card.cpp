@@ -17,7 +17,7 @@ void ui_video_card::Build(kit::Ui root) {
   LocalVideoAds& videos = stand_in<LocalVideoAds>();
   const kit::Ui card = root.child("video").hidden();
   card_ = card;
-  const kit::Ui body = card.window("video_title", "Icon/online/video", 0, {}, kit::kPopupWidth).gap(8);
+  const kit::Ui body = card.window("video_title", "video", 0, {}, kit::kPopupWidth).gap(8);
   Build_Picture(body.child("picture").height(140));
   body.caption("video_info", kit::kParagraph);
   progress_ = body.bar("progress", Tone::teal, 11);
@@ -32,10 +32,10 @@ void ui_video_card::Build(kit::Ui root) {
 }
 
 void ui_video_card::Build_Picture(const kit::Ui& frame) {
-  frame.icon("Icon/online/lagoon", 0).fill()->keep_aspect = false;
+  frame.icon("lagoon", 0).fill()->keep_aspect = false;
   const kit::Ui lane = frame.child("lane").size(60).at(At::center, 0, -22);
   fish_ = lane;
-  auto& wiggle = lane.icon("Icon/online/swimmer", 60).node().add<kit::Sway>();
+  auto& wiggle = lane.icon("swimmer", 60).node().add<kit::Sway>();
   wiggle.bob = 4;
   wiggle.rock = 6;
 }

@@ -24,7 +24,7 @@ class achievement_cell : public ui_cell<Achievement> {
     const kit::Ui words = root.column("words").grow().centered().gap(0);
     title_ = words.label("name", kit::kName);
     info_ = words.label("info", kit::kNote);
-    medal_ = root.icon("Icon/online/medal", 32);
+    medal_ = root.icon("medal", 32);
   }
 
   void Refresh_UI() override {
@@ -56,7 +56,7 @@ void ui_win_achievements::Build(kit::Ui /*root*/) {
   for (const data_fish_element* fish : data::ins->fish->list) {
     if (!fish->gpgs_acheivement.empty()) all_.push_back({fish->gpgs_acheivement, fish});
   }
-  const kit::Ui body = Frame("profile_achievements", "Icon/online/medal");
+  const kit::Ui body = Frame("profile_achievements", "medal");
   list_ = kit::list_of<achievement_cell>(body.scroll());
   progress_ = body.bar("progress", Tone::gold);
 }

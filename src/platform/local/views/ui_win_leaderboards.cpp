@@ -8,8 +8,8 @@
 namespace reeflark {
 
 void ui_win_leaderboards::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("profile_leaderboards", "Icon/online/podium", 0);
-  body.child("banner").plate(Look::pastel, Tone::gold).height(92).icon("Icon/online/podium", 78);
+  const kit::Ui body = Frame("profile_leaderboards", "podium", 0);
+  body.child("banner").plate(Look::pastel, Tone::gold).height(92).icon("podium", 78);
   const auto board = [&](std::string_view icon, Tone tone, const std::string& code) -> HyperText* {
     return service_row(body, icon, tone, code).label("score", kit::kTitle.light(kit::kSun).right()).width(96);
   };

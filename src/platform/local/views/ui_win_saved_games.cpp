@@ -14,7 +14,7 @@ LocalProfile& profile() { return stand_in<LocalProfile>(); }
 class saved_game_cell : public ui_cell<SavedGame> {
   void Build(kit::Ui root) override {
     root.as_card();
-    root.tile("Icon/online/logbook", Tone::blue);
+    root.tile("logbook", Tone::blue);
     const kit::Ui words = root.column("words").grow().centered().gap(0);
     description_ = words.label("description", kit::kBody);
     played_ = words.label("played", kit::kNote);
@@ -44,8 +44,8 @@ class saved_game_cell : public ui_cell<SavedGame> {
 }  // namespace
 
 void ui_win_saved_games::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("profile_saved_games", "Icon/online/logbook", 380);
-  const kit::Ui slot = service_row(body, "Icon/online/logbook", Tone::green, "saved_game_new");
+  const kit::Ui body = Frame("profile_saved_games", "logbook", 380);
+  const kit::Ui slot = service_row(body, "logbook", Tone::green, "saved_game_new");
   slot.text_button("save", "cloud_save_button", Tone::green, [this] { Pick({}); }).width(60);
   empty_slot_ = slot;
   list_ = kit::list_of<saved_game_cell>(body.scroll());
