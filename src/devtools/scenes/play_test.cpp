@@ -1,6 +1,8 @@
 #include "devtools/scenes/play_test.h"
 
 #include "core/my_debug.h"
+#include "engine/base/enum_names.h"
+#include "engine/scene/world.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {

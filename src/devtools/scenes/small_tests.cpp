@@ -2,6 +2,7 @@
 
 #include "engine/animation/rigid_body.h"
 #include "engine/base/log.h"
+#include "engine/scene/registry.h"
 #include "online/addon_okavo_notice.h"
 #include "player/player.h"
 #include "player/player_dimension.h"
