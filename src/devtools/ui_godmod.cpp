@@ -53,8 +53,9 @@ void ui_godmod::Build(kit::Ui root) {
 
   const kit::Ui panel = root.child("cheats").hidden();
   obj_parent = panel;
-  const kit::Made<ui_tab> tabs =
-      dev::window(panel, "God Mode", 440, [this] { Button_OnOff(); }).tabs({"Cheats", "Wallet", "Levels", "Speed", "Tools"});
+  const kit::Made<ui_tab> tabs = dev::window(panel, "God Mode", 440, [this] {
+                                   Button_OnOff();
+                                 }).tabs({"Cheats", "Wallet", "Levels", "Speed", "Tools"});
   Build_Cheats(tabs->page(0));
   Build_Wallet(tabs->page(1));
   tabs->page(2).add<ui_godmod_simulator>("simulator").grow();
@@ -90,8 +91,8 @@ void ui_godmod::Build_Cheats(const kit::Ui& page) {
               {"Interstitial", &godmod::Show_Admob_Interstitial},
               {"Show banner", &godmod::Admon_on},
               {"Remove adverts", &godmod::Admob_off}});
-  const kit::Ui block = dev::button(*page.node().children().back(), "Videos unblocked", Tone::blue,
-                                    [this] { VideoAds_Block_OnClick(); });
+  const kit::Ui block =
+      dev::button(*page.node().children().back(), "Videos unblocked", Tone::blue, [this] { VideoAds_Block_OnClick(); });
   text_ads_block = block.named("block_videos").node().find("text")->get<HyperText>();
   add_cheats(page, Tone::red, {{"Reset save", &godmod::Reset_Data}, {"Erase prefs", &godmod::reset_player_pref}});
 }

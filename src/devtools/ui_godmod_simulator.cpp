@@ -31,12 +31,12 @@ Level plain_level(const std::string& name, int& lv) {
 // To be used at once: a load replaces what it points into.
 std::vector<Level> all_levels() {
   player_character* character = player::ins->character;
-  std::vector<Level> levels = {
-      {"lv", character->lv(), std::bind_front(&player_character::set_lv, character)},
-      {"rod", character->rod_lv(), std::bind_front(&player_character::set_rod_lv, character)},
-      {"pet", player::ins->pet->lv(), std::bind_front(&player_pet::set_lv, player::ins->pet)}};
+  std::vector<Level> levels = {{"lv", character->lv(), std::bind_front(&player_character::set_lv, character)},
+                               {"rod", character->rod_lv(), std::bind_front(&player_character::set_rod_lv, character)},
+                               {"pet", player::ins->pet->lv(), std::bind_front(&player_pet::set_lv, player::ins->pet)}};
   for (player_turret* turret : player::ins->turret) {
-    levels.push_back({fmt::format("turret_{}", turret->no), turret->lv(), std::bind_front(&player_turret::set_lv, turret)});
+    levels.push_back(
+        {fmt::format("turret_{}", turret->no), turret->lv(), std::bind_front(&player_turret::set_lv, turret)});
   }
   for (const data_enhance_element* stat : data::ins->enhance->list) {
     levels.push_back(plain_level(stat->name, player::ins->enhance->Get_element(stat)->lv));

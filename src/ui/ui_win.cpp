@@ -18,7 +18,7 @@ void ui_win::Open(std::string_view name) {
 
 void ui_win::Open_Over(std::string_view name) {
   ui_win_base* open = first_open();
-  open && open != find(name) ? open->Open_Child(name) : Open(name);
+  open&& open != find(name) ? open->Open_Child(name) : Open(name);
 }
 
 ui_win_base* ui_win::find(std::string_view name) const {

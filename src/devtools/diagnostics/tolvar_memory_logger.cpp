@@ -46,7 +46,8 @@ void TolvarMemoryLogger::SaveTextureMemoryProfilerFile(std::string_view fileName
 }
 
 void TolvarMemoryLogger::SaveEngineObjectProfilerFile(std::string_view fileNameTag) const {
-  if (RunProfiler) writeStringToFile(report_file(fileNameTag), getMemoryLogString() + "\n" + getEngineObjectLogString());
+  if (RunProfiler)
+    writeStringToFile(report_file(fileNameTag), getMemoryLogString() + "\n" + getEngineObjectLogString());
 }
 
 std::string TolvarMemoryLogger::getMemoryLogString() {

@@ -8,7 +8,8 @@ namespace reeflark {
 class data_hidden_element;
 class data_place_element;
 
-// Shows where the places and hidden spots lie that a player of some rank knows. One unit of the map is one of the canvas.
+// Shows where the places and hidden spots lie that a player of some rank knows. One unit of the map is one of the
+// canvas.
 class editor_map : public dev::View {
  public:
   void Refresh();

@@ -10,7 +10,10 @@ namespace reeflark {
 
 engine::TextInput* ui_win_form::Build_Form(const std::string& code, std::string_view icon) {
   constexpr int kLongestText = 64;
-  const kit::Ui body = kit::Ui(node()).window("win_" + code, icon, 0, [this] { Close(); }, kit::kPopupWidth).gap(9);
+  const kit::Ui body = kit::Ui(node())
+                           .window(
+                               "win_" + code, icon, 0, [this] { Close(); }, kit::kPopupWidth)
+                           .gap(9);
   body.icon(icon, 68).node().add<kit::Sway>().rock = 4;
   body.caption(code + "_info", kit::kParagraph);
   engine::TextInput* input = body.input("input", code + "_placeholder", kLongestText);

@@ -13,7 +13,8 @@ namespace {
 addon_social& social() { return *addon::ins->social; }
 
 kit::Ui entry(const kit::Ui& body, const std::string& name, std::string_view icon, Tone tone, kit::Action open) {
-  return service_row(body, icon, tone, "profile_" + name).icon_button(name, "arrow_right", Tone::blue, std::move(open), 34);
+  return service_row(body, icon, tone, "profile_" + name)
+      .icon_button(name, "arrow_right", Tone::blue, std::move(open), 34);
 }
 
 }  // namespace

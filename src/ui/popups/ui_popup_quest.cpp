@@ -7,7 +7,6 @@
 #include "data/data_place.h"
 #include "data/data_quest.h"
 #include "devtools/godmod.h"
-#include "devtools/godmod.h"
 #include "player/player.h"
 #include "player/player_dimension.h"
 #include "player/player_quest.h"

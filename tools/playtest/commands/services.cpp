@@ -35,8 +35,9 @@ const Command sign_in("platform sign-in", [](Playtest&, Arguments& arguments) {
   if (!profile.signs_in) profile.sign_out();
 });
 
-const Command account("platform account",
-                      [](Playtest&, Arguments& arguments) { stand_in<LocalProfile>().switch_account(arguments.word()); });
+const Command account("platform account", [](Playtest&, Arguments& arguments) {
+  stand_in<LocalProfile>().switch_account(arguments.word());
+});
 
 const Command chat("platform chat", [](Playtest&, Arguments& arguments) {
   const std::string channel = arguments.word();

@@ -15,7 +15,8 @@ Framebuffer::Framebuffer(glm::ivec2 pixel_size, int samples) : size(pixel_size) 
   if (samples > 0) {
     attach(buffers_[1], GL_RGBA8, GL_COLOR_ATTACHMENT0);
   } else {
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture_.emplace("render target", size).id(), 0);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
+                           texture_.emplace("render target", size).id(), 0);
   }
 }
 

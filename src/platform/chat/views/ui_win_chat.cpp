@@ -47,7 +47,8 @@ void ui_win_chat_base::Build_Lobby(const kit::Ui& lobby) {
   header.icon("angler", 30);
   text_nickname = header.label("nickname", kit::kName).grow();
   text_nickname->rich = false;
-  header.icon_button("blocked", "block", Tone::cream, [this] { Open_Child("win_chat_block"); }, 30);
+  header.icon_button(
+      "blocked", "block", Tone::cream, [this] { Open_Child("win_chat_block"); }, 30);
   header.icon_button("support", "mail", Tone::cream, Submit_Email, 30);
 
   const kit::Ui rooms = lobby.column("rooms").grow();
