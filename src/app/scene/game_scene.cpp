@@ -12,6 +12,7 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   build_devtools(scene);
   build_addons(scene, launch);
   build_player(scene);
+  build_gameplay(scene);
   build_sound(scene);
   build_presentation(scene);
   build_ambience(scene);

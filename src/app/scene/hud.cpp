@@ -1,4 +1,4 @@
-#include "app/scene/game_scene.h"
+#include "app/scene/interface.h"
 #include "ui/hud/center/ui_center.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/side/ui_side.h"
@@ -8,9 +8,10 @@
 
 namespace reeflark {
 
-void build_hud(kit::Ui layer, ui& root) {
+void build_hud(const InterfaceLayers& layers) {
+  const kit::Ui layer = layers.main_hud;
   layer.add<ui_side>("side");
-  root.center = layer.add<ui_center>("center");
+  layers.root.center = layer.add<ui_center>("center");
   layer.add<ui_top>("top").top(hud::kTopBarHeight);
   layer.add<ui_top_screensaver>("rest").size(24).at(At::bottom_right, kit::kMargin, hud::kLevelStripY - 2);
 }

@@ -52,7 +52,7 @@ void Switch::show(bool on, bool bright) const {
 ShortList::ShortList(kit::Ui place, float row_pitch, float most_rows)
     : window(place.as_column()),
       rows(window.scroll().pad(0).gap(0)),
-      icon_updown(window.icon("more", 12).at(At::bottom, 0, -10)),
+      icon_updown(window.icon("arrow_down", 12).at(At::bottom, 0, -10)),
       row_pitch_(row_pitch),
       most_rows_(most_rows) {}
 

@@ -37,7 +37,7 @@ void ui_center_charge::Build(kit::Ui root) {
   text_lvMax = root.label("max", figure).size(36, 12).at(At::top, 0, -14);
   text_lvMin = root.label("min", figure).size(36, 12).at(At::bottom, 0, -14);
 
-  const auto marker = root.icon("gauge_fish", 20).at(At::bottom, 1, -10).hidden();
+  const auto marker = root.icon("fish", 20).at(At::bottom, 1, -10).hidden();
   trans_fishLv = marker;
   icon_isNew = &marker.badge("beyond_record").hidden().node();
 }

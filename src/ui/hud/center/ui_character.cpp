@@ -15,7 +15,7 @@ void ui_character::Build(kit::Ui root) {
   // The screensaver's button stands at the right end.
   const kit::Ui strip = root.row("strip").fill(12, 0, 29, 0).plate(Look::hud).pad(46, 3, 7, 3).gap(4).blocks();
   bar_exp = strip.bar("exp", Tone::teal, 13).grow();
-  const auto clock = strip.icon("clock", 13);
+  const auto clock = strip.icon("time", 13);
   icon_up = clock.icon("up", 10).at(At::top_right, -4, -5);
   text_time = strip.label("time", kit::kCounter.sized(9.5F)).width(48);
 

@@ -80,7 +80,7 @@ void ui_side_offer::build_offer(kit::Ui root, std::string_view name, std::string
 }
 
 void ui_side_cancel::Build(kit::Ui root) {
-  build_offer(root, "reel_in", "reel_in", [] { game::ins->Force_Idle(); });
+  build_offer(root, "reel_in", "hook", [] { game::ins->Force_Idle(); });
 }
 
 bool ui_side_cancel::offered() const {
@@ -88,7 +88,7 @@ bool ui_side_cancel::offered() const {
 }
 
 void ui_side_helper::Build(kit::Ui root) {
-  build_offer(root, "hint", "hint", [] { game::ins->helper->Show_Tutorial(); });
+  build_offer(root, "hint", "help", [] { game::ins->helper->Show_Tutorial(); });
 }
 
 bool ui_side_helper::offered() const { return game::ins->helper->tutorial_now() && tips_wanted(); }

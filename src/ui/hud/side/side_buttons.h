@@ -43,7 +43,7 @@ class ui_side_sonar : public ui_side_switch {
 
 class ui_side_autoFight : public ui_side_switch {
  private:
-  void Build(kit::Ui root) override { build_switch(root, "auto_fight", "auto_fight"); }
+  void Build(kit::Ui root) override { build_switch(root, "auto_fight", "stat_dmg"); }
   bool unlocked() const override;
   bool on() const override;
   void turn(bool on) override;

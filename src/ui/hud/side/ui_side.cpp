@@ -68,7 +68,7 @@ kit::Ui ui_side_fold::add_tab(kit::Ui root, At corner) {
 
 void ui_side_fold::show_tab(bool offered, std::string_view folded_icon) {
   kit::show(tab_, offered);
-  icon_->sprite = On ? "less" : folded_icon;
+  icon_->sprite = On ? "arrow_up" : folded_icon;
 }
 
 void ui_side_fold::OnOff() {
@@ -83,7 +83,7 @@ void ui_side_left::Build(kit::Ui root) {
 
 void ui_side_left::Refresh_UI() {
   const bool any_quest = !player::ins->quest->doing.empty();
-  show_tab(any_quest, "map_quest");
+  show_tab(any_quest, "quest");
   kit::show(panel_quest, any_quest && On);
 }
 

@@ -52,7 +52,7 @@ void ui_side_notice::Build(kit::Ui root) {
   add_row("shop_row", player_www::connected).node().add<ui_side_shop>();
   add_row("event_row", event_running).node().add<ui_side_event>();
   add_row("video_row", video_offered).node().add<ui_side_ads>();
-  button_connect = add_notice("connect", "offline", disconnected, [this] { Click_Connect(); });
+  button_connect = add_notice("connect", "globe", disconnected, [this] { Click_Connect(); });
   add_notice("share", "share", not_yet_shared, hud::opener("win_share"));
 }
 

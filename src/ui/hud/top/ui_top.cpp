@@ -45,7 +45,7 @@ void ui_top::Refresh_UI() {
 
 void ui_top_character::Build(kit::Ui root) {
   root.as_button([] { hud::open_rewards(hud::RewardsTab::fish); });
-  img_shield = root.icon("rank_shield", 45).at(At::center);
+  img_shield = root.icon("rank", 45).at(At::center);
   root.caption("hud_rank", kit::kSmall.sized(7).in(kit::kCream).centered()).size(26, 10).at(At::top, 0, 9);
   text_rank = root.label("number", kit::kTitle.sized(15.5F).light().centered()).size(30, 18).at(At::top, 0, 17);
   text_parallel = root.pill("difficulty", Tone::purple).at(At::bottom, 0, -9);
@@ -55,7 +55,7 @@ void ui_top_character::Build(kit::Ui root) {
 void ui_top_character::Refresh_UI() {
   const player_dimension& dimension = *player::ins->dimension;
   const bool parallel = dimension.dimension_state() == player_dimension::Dimension_State::Parallel;
-  img_shield->sprite = parallel ? "rank_shield_parallel" : "rank_shield";
+  img_shield->sprite = parallel ? "rank_parallel" : "rank";
   text_rank->set_text(std::to_string(player::ins->character->rank()));
   kit::show(text_parallel, parallel);
   text_parallel->set_text(std::to_string(dimension.current_dimension_difficulty));

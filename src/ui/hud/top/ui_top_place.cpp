@@ -34,7 +34,7 @@ void ui_top_place::Build(kit::Ui root) {
   text_place = lines.label("name", kit::kName.sized(12).light()).height(15);
   const kit::Ui state = lines.row("state").height(11).gap(2);
   img_placeState = state.icon("", 12);
-  img_quest = state.icon("map_quest", 12);
+  img_quest = state.icon("quest", 12);
   text_timeLeft = state.label("time_left", kit::kSmall.in(kit::kSky)).grow();
 
   const auto map = root.icon("map", 21);
