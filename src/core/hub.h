@@ -15,6 +15,7 @@ class Hub : public engine::Component {
   }
 
   void wake() final {
+    if (registered_) return;
     if (ins) return destroy();
     ins = static_cast<T*>(this);
     registered_ = true;

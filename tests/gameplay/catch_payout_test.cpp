@@ -34,7 +34,8 @@ TEST_F(CatchPayout, ARampageMultipliesTheCatchAfterItAndLapsesAllAtOnce) {
   for (int streak = 0; streak <= cap + 1; ++streak) {
     wallet().gold().num = 0;
     land(Kind::nor);
-    const double plain = data_setting::Get_gold(data_setting::Get_lvMin(me().character->rank())) * me().status.gold_mult();
+    const double plain =
+        data_setting::Get_gold(data_setting::Get_lvMin(me().character->rank())) * me().status.gold_mult();
     EXPECT_NEAR(wallet().gold().num / plain, 1 + 0.05 * std::min(streak, cap), 1e-5);
   }
 

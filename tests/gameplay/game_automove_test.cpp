@@ -26,11 +26,11 @@ TEST_F(AutomaticTravel, TriesItsTargetsInOrderAndChoosesByMode) {
     State mode;
     const char* expected;
   };
-  for (const Case& wish : {Case{true, false, false, State::near, "place_field_000"},
-                           Case{true, false, false, State::rare, "place_field_004"},
-                           Case{true, false, true, State::near, "place_field_005"},
-                           Case{true, true, true, State::near, "place_special_000"},
-                           Case{false, false, false, State::near, "nowhere"}}) {
+  for (const Case& wish :
+       {Case{true, false, false, State::near, "place_field_000"},
+        Case{true, false, false, State::rare, "place_field_004"},
+        Case{true, false, true, State::near, "place_field_005"},
+        Case{true, true, true, State::near, "place_special_000"}, Case{false, false, false, State::near, "nowhere"}}) {
     loop().automove->Stop();
     me().ship->set_place(nullptr);
     loop().automove->Play(wish.gem, wish.mastery, true, wish.boss, false, wish.mode);

@@ -43,7 +43,8 @@ TEST_F(FishingLoop, CountsSevenTapsASecondAndBuildsUpToACritical) {
     loop().PointerDown();
     hits.push_back((loop().life_left() - before) / plain);
   }
-  EXPECT_THAT(hits, testing::Pointwise(testing::DoubleNear(1e-5), {1., 1., 1., 1., 1., double{me().status.crit_mult()}, 1., 0.}));
+  EXPECT_THAT(hits, testing::Pointwise(testing::DoubleNear(1e-5),
+                                       {1., 1., 1., 1., 1., double{me().status.crit_mult()}, 1., 0.}));
 
   wait(1.1F);
   EXPECT_EQ(loop().tps(), 0);

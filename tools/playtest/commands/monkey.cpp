@@ -34,7 +34,9 @@ class Monkey {
   }
 
  private:
-  engine::Vec2 anywhere() { return engine::Vec2(engine::device().screen_size) * engine::Vec2{dice_.value(), dice_.value()}; }
+  engine::Vec2 anywhere() {
+    return engine::Vec2(engine::device().screen_size) * engine::Vec2{dice_.value(), dice_.value()};
+  }
 
   engine::Vec2 any_control() {
     const std::vector<Control> controls = reachable_controls();
