@@ -9,11 +9,10 @@
 
 #include "engine/animation/curve.h"
 #include "engine/base/math.h"
+#include "engine/render/sprite_shape.h"
 #include "engine/scene/component.h"
 
 namespace engine {
-
-enum class ParticleShape { disc, glow, star, ring, drop, square, bubble, heart, puff, note };
 
 enum class ParticleFacing {
   camera,
@@ -23,7 +22,7 @@ enum class ParticleFacing {
 
 // A pair such as `life` is a range, drawn from for each particle; one number in content fixes it.
 struct ParticleSettings {
-  ParticleShape shape = ParticleShape::disc;
+  SpriteShape shape = SpriteShape::disc;
   ParticleFacing facing = ParticleFacing::camera;
   bool additive = false;
 

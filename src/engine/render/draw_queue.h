@@ -9,6 +9,7 @@
 
 #include "engine/model/bend.h"
 #include "engine/model/mesh.h"
+#include "engine/render/sprite_shape.h"
 
 namespace engine {
 
@@ -35,27 +36,6 @@ struct MeshDraw {
   float shine = 0;
   bool reflected = true;
   Bend bend;
-};
-
-// White shapes that fill their quad, for sprites and particles.
-enum class SpriteShape {
-  disc,
-  glow,
-  ring,
-  square,
-  star,
-  sparkle,
-  drop,
-  puff,
-  bubble,
-  heart,
-  leaf,
-  flake,
-  beam,
-  note,
-  z,
-  moon,
-  ribbon
 };
 
 struct SpriteLook {

@@ -1,7 +1,6 @@
 #include "engine/render/gather.h"
 
 #include "engine/animation/particle_system.h"
-#include "engine/base/enum_names.h"
 #include "engine/render/stage.h"
 #include "engine/scene/world.h"
 
@@ -11,9 +10,7 @@ namespace {
 void queue_particles(const ParticleSystem& system, DrawQueue& queue) {
   std::vector<ParticleSprite> sprites;
   system.append_sprites(sprites);
-  const SpriteLook look{.shape = enum_from<SpriteShape>(enum_name(system.shape)).value_or(SpriteShape::disc),
-                        .additive = system.additive,
-                        .lit = !system.additive};
+  const SpriteLook look{.shape = system.shape, .additive = system.additive, .lit = !system.additive};
   for (const ParticleSprite& sprite : sprites) {
     if (system.facing == ParticleFacing::up) {
       const Mat4 turned = rotation_matrix({0, sprite.angle, 0});
