@@ -8,7 +8,6 @@
 #include "presentation/cameras/cam_map.h"
 #include "presentation/cameras/cam_wideshot.h"
 #include "ui/ui.h"
-#include "world/map.h"
 
 namespace reeflark {
 namespace {
@@ -21,10 +20,11 @@ void link_interface(cam& hub, const ui& interface) {
   hub.ray_global = interface.ray_global;
 }
 
-void link_map(cam& hub, engine::Node& scene, const map& chart) {
+void link_map(cam& hub, engine::Node& scene) {
   hub.mapUI = scene.find_descendant("mapUI");
+  if (!hub.mapUI) return;
   hub.ray_map = hub.mapUI->get<engine::Raycaster>();
-  hub.map_place_icon_holder = chart.parent_place;
+  hub.map_place_icon_holder = hub.mapUI->find_descendant("place_icons");
   hub.map->rect_parent = hub.mapUI;
 }
 
@@ -44,7 +44,7 @@ void build_cameras(engine::Node& scene, const Launch& launch) {
 
   if (auto* sky = scene.get_in_children<Ambient_Controller>()) sky->MainCam = hub.main_camera;
   if (const ui* interface = scene.get_in_children<ui>()) link_interface(hub, *interface);
-  if (const map* chart = scene.get_in_children<map>()) link_map(hub, scene, *chart);
+  link_map(hub, scene);
 
   if (!launch.build.Godmod) return;
   const std::vector<engine::Canvas*> canvases = scene.all_in_children<engine::Canvas>(engine::Inactive::include);
