@@ -28,10 +28,16 @@ Bitmap draw_svg(const std::string& text, glm::ivec2 size) {
   return bitmap;
 }
 
+// "Icon/fish/cod" gives "Prefab/fish/cod".
+std::string template_for(std::string_view path) {
+  return "Prefab" + std::string(path.substr(std::min(path.find('/'), path.size())));
+}
+
 }  // namespace
 
 bool has_picture(std::string_view path) {
-  return content().locate(std::string(path) + ".svg") || content().has_document(path);
+  return content().locate(std::string(path) + ".svg") || content().has_document(path) ||
+         content().has_document(template_for(path));
 }
 
 std::optional<Bitmap> load_picture(std::string_view path, glm::ivec2 size) {
@@ -39,18 +45,10 @@ std::optional<Bitmap> load_picture(std::string_view path, glm::ivec2 size) {
   try {
     if (const std::optional<std::string> text = content().read(std::string(path) + ".svg"))
       return draw_svg(*text, size);
-    return paint_portrait(*content().document(path), size);
+    if (content().has_document(path)) return paint_portrait(*content().document(path), size);
+    return paint_portrait(Json::object().set("template", template_for(path)), size);
   } catch (const ContentError& error) {
     log_warning(fmt::format("The picture {} cannot be shown: {}", path, error.what()));
-    return std::nullopt;
-  }
-}
-
-std::optional<Bitmap> rasterise_svg(const std::string& svg, glm::ivec2 size) {
-  try {
-    return draw_svg(svg, glm::max(size, 1));
-  } catch (const ContentError& error) {
-    log_warning(fmt::format("A generated drawing cannot be shown: {}", error.what()));
     return std::nullopt;
   }
 }

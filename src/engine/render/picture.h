@@ -2,6 +2,7 @@
 //   "<path>.svg"   a drawing
 //   "<path>.json"  a portrait of a model, such as {"template": "Prefab/skin/hat/hat_001", "turn": [-15, 30, 0]};
 //                  see docs/models.md
+// With neither, it is a portrait of the template of the same name: "Icon/fish/cod" shows "Prefab/fish/cod".
 #pragma once
 
 #include <filesystem>
@@ -16,8 +17,6 @@ namespace engine {
 bool has_picture(std::string_view path);
 // Fitted into the middle of that size. None, with a warning, when it is missing or broken.
 std::optional<Bitmap> load_picture(std::string_view path, glm::ivec2 size);
-// The same for the text of a drawing.
-std::optional<Bitmap> rasterise_svg(const std::string& svg, glm::ivec2 size);
 
 bool save_png(const Bitmap& bitmap, const std::filesystem::path& file);
 

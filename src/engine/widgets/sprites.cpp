@@ -31,32 +31,19 @@ Vec2 view_box_size(const std::string& svg) {
 
 }  // namespace
 
-void Sprites::add_svg_source(std::string prefix, SvgSource source) { sources_[std::move(prefix)] = std::move(source); }
-
-std::optional<std::string> Sprites::generated_svg(const std::string& path) const {
-  for (const auto& [prefix, source] : sources_) {
-    if (!path.starts_with(prefix)) continue;
-    if (std::optional<std::string> svg = source(std::string_view(path).substr(prefix.size()))) return svg;
-  }
-  return std::nullopt;
-}
-
-bool Sprites::exists(std::string_view name) const { return has_picture(path_of(name)) || generated_svg(path_of(name)); }
+bool Sprites::exists(std::string_view name) const { return has_picture(path_of(name)); }
 
 Vec2 Sprites::natural_size(std::string_view name) {
   if (const auto found = sizes_.find(name); found != sizes_.end()) return found->second;
   const std::string path = path_of(name);
-  const std::optional<std::string> svg =
-      has_picture(path) ? content().read(path + ".svg").value_or("") : generated_svg(path);
-  if (!svg) log_warning(fmt::format("There is no sprite {}", path));
-  return sizes_[std::string(name)] = svg ? view_box_size(*svg) : Vec2(0);
+  const bool found = has_picture(path);
+  if (!found) log_warning(fmt::format("There is no sprite {}", path));
+  return sizes_[std::string(name)] = found ? view_box_size(content().read(path + ".svg").value_or("")) : Vec2(0);
 }
 
 Bitmap Sprites::rasterise(std::string_view name, glm::ivec2 size) const {
   const std::string path = path_of(name);
-  if (has_picture(path)) return load_picture(path, size).value_or(Bitmap());
-  const std::optional<std::string> svg = generated_svg(path);
-  return svg ? rasterise_svg(*svg, size).value_or(Bitmap()) : Bitmap();
+  return has_picture(path) ? load_picture(path, size).value_or(Bitmap()) : Bitmap();
 }
 
 Sprites& sprites() { return service<Sprites>(); }

@@ -1,12 +1,10 @@
 // Pictures by name: a content path as render/picture.h takes it, or a bare name such as "gold", which lies in Icon/ui.
-// Game code may supply the SVG text of all the sprites below a prefix instead. Nothing is read until it is needed.
+// Nothing is read until it is needed.
 //
 // The SVG reader knows no clip, mask, filter, <use> or text; it wants a viewBox, colours in hex and gradients in %.
 #pragma once
 
-#include <functional>
 #include <map>
-#include <optional>
 #include <string>
 
 #include "engine/render/picture.h"
@@ -15,11 +13,6 @@ namespace engine {
 
 class Sprites {
  public:
-  // It gets the name without the prefix. A file of the same name wins over it.
-  using SvgSource = std::function<std::optional<std::string>(std::string_view name)>;
-
-  void add_svg_source(std::string prefix, SvgSource source);
-
   bool exists(std::string_view name) const;
   // In the drawing's own units; zero, with a warning the first time, when it is missing.
   Vec2 natural_size(std::string_view name);
@@ -27,9 +20,6 @@ class Sprites {
   Bitmap rasterise(std::string_view name, glm::ivec2 size) const;
 
  private:
-  std::optional<std::string> generated_svg(const std::string& path) const;
-
-  std::map<std::string, SvgSource> sources_;
   std::map<std::string, Vec2, std::less<>> sizes_;
 };
 

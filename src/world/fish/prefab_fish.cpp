@@ -12,6 +12,8 @@ namespace reeflark {
 ENGINE_COMPONENT(prefab_fish) {
   type.field("pos_rod", &prefab_fish::pos_rod)
       .field("pos_hit", &prefab_fish::pos_hit)
+      .field("body", &prefab_fish::body)
+      .field("tilt", &prefab_fish::tilt)
       .method("Particle_Water_Cam", &prefab_fish::Particle_Water_Cam)
       .method("Particle_Water_On", &prefab_fish::Particle_Water_On)
       .method("Particle_Water_Off", &prefab_fish::Particle_Water_Off)

@@ -11,6 +11,11 @@ class prefab_fish : public engine::Component {
  public:
   engine::Handle<engine::Node> pos_rod;  // where the line ends
   engine::Handle<engine::Node> pos_hit;  // where turrets aim and damage shows
+  // The template holds the fish level, as its icon shows it; on the line it hangs at this angle.
+  engine::Handle<engine::Node> body;
+  float tilt = 0;
+
+  void wake() override { body->euler.z = tilt; }
 
   void Particle_Water_Cam();
   void Particle_Water_On();

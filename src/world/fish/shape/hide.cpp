@@ -95,7 +95,10 @@ void Hide::patch(Vec2 spot, const Outline& outline, engine::Paint paint) {
   const auto surface = [&](float u, float v) {
     return painted_point(spot, engine::lerp(centre, outline[engine::round_to_int(v * corners) % corners], u));
   };
-  paint_flanks([&] { builder.surface(engine::ceil_to_int(reach / kRingWidth), corners, surface, paint); });
+  // On a flat or hollow flank the builder cannot tell which way is out.
+  constexpr float kFlat = 0.25F;
+  const auto add = thickness_ < kFlat ? &engine::MeshBuilder::sheet : &engine::MeshBuilder::surface;
+  paint_flanks([&] { (builder.*add)(engine::ceil_to_int(reach / kRingWidth), corners, surface, paint); });
 }
 
 void Hide::stroke(Vec2 spot, const Outline& line, float width, engine::Paint paint) {

@@ -25,6 +25,7 @@ class Hide {
   engine::Vec3 tailward(float u) const;
   engine::Vec3 backward(float u) const;  // toward the back, that is; square to the spine
   float girth(float u) const;
+  float length() const { return length_; }
   // On the side that faces the viewer.
   engine::Vec3 point(engine::Vec2 spot) const;
 

@@ -33,8 +33,10 @@ class Marker {
   explicit Marker(Creature& creature)
       : creature_(creature), hide_(creature.hide), span_(engine::read_or(creature["marked"], Vec2(0.36F, 0.86F))) {}
 
-  // Staggered rows, jittered; `outline` is given each mark's own size.
-  void scatter(int rows, int across, float size, float jitter, const std::function<Hide::Outline(float)>& outline) {
+  // Staggered rows about `pitch` apart, jittered; `outline` is given each mark's own size.
+  void scatter(float pitch, float size, float jitter, const std::function<Hide::Outline(float)>& outline) {
+    const int rows = count_along(pitch);
+    const int across = std::max(engine::round_to_int(1.45F * hide_.girth(middle().x) / pitch), 2);
     int index = 0;
     for (int row = 0; row < rows; ++row) {
       const int count = across - row % 2;
@@ -42,7 +44,8 @@ class Marker {
         const Vec2 wander = jitter * (Vec2(engine::scatter(index, 1), engine::scatter(index, 2)) - 0.5F);
         const float u = along((row + 0.5F + wander.x) / rows);
         const float h = (place - (count - 1) / 2.0F + wander.y * 0.6F) * 1.5F / across + 0.1F;
-        const float share = std::sqrt(hide_.girth(u) / kUsualGirth) * (1 + jitter * (engine::scatter(index, 3) - 0.5F));
+        const float share =
+            std::min(std::sqrt(hide_.girth(u) / kUsualGirth), 1.1F) * (1 + jitter * (engine::scatter(index, 3) - 0.5F));
         hide_.begin_layers(index % 2);
         hide_.patch({u, h}, outline(size * share), creature_.mark(index));
       }
@@ -58,7 +61,8 @@ class Marker {
   }
 
   // Crosswise lines, kinked by `kink` at every other point.
-  void lines(int count, float kink) {
+  void lines(float pitch, float kink) {
+    const int count = count_along(pitch);
     for (int i = 0; i < count; ++i) {
       const float u = along((i + 0.5F) / count);
       Hide::Outline line;
@@ -109,6 +113,9 @@ class Marker {
  private:
   static constexpr float kUsualGirth = 0.55F;
 
+  int count_along(float pitch) const {
+    return std::max(engine::round_to_int((span_.y - span_.x) * hide_.length() / pitch), 2);
+  }
   float along(float share) const { return span_.x + (span_.y - span_.x) * share; }
   Vec2 middle() const { return {along(0.42F), 0}; }
 
@@ -131,24 +138,18 @@ Hide::Outline heart(float size) {
 
 void add_markings(Creature& creature) {
   Marker marker(creature);
-  const bool slender = creature.hide.girth(0.5F) < 0.36F;
-  const int across = slender ? 2 : 3;
-  const int more = slender ? 3 : 0;
   switch (engine::read_or(creature["marking"], Marking::none)) {
     case Marking::none: return;
-    case Marking::spots: return marker.scatter(4 + more, across, 0.085F, 0.5F, dot);
+    case Marking::spots: return marker.scatter(0.28F, 0.085F, 0.5F, dot);
     case Marking::speckles:
-      return marker.scatter(6 + more, across + 1, 0.042F, 0.9F, [](float size) { return oval(Vec2(size), {}, 6); });
-    case Marking::blots:
-      return marker.scatter(3 + more, 2, 0.17F, 0.7F, [](float size) { return star(size, 0.82F, 5); });
-    case Marking::stars: return marker.scatter(4 + more, across, 0.115F, 0.6F, five_points);
-    case Marking::diamonds:
-      return marker.scatter(5 + more, across + 1, 0.1F, 0, [](float size) { return oval(Vec2(size), {}, 4); });
-    case Marking::plates:
-      return marker.scatter(3 + more, across, 0.16F, 0, [](float size) { return oval(Vec2(size), {}, 6); });
+      return marker.scatter(0.19F, 0.042F, 0.9F, [](float size) { return oval(Vec2(size), {}, 6); });
+    case Marking::blots: return marker.scatter(0.42F, 0.17F, 0.7F, [](float size) { return star(size, 0.82F, 5); });
+    case Marking::stars: return marker.scatter(0.32F, 0.115F, 0.6F, five_points);
+    case Marking::diamonds: return marker.scatter(0.24F, 0.1F, 0, [](float size) { return oval(Vec2(size), {}, 4); });
+    case Marking::plates: return marker.scatter(0.36F, 0.16F, 0, [](float size) { return oval(Vec2(size), {}, 6); });
     case Marking::lights: return marker.lights();
-    case Marking::zigzag: return marker.lines(4 + more, 0.11F);
-    case Marking::ribs: return marker.lines(5 + more, 0);
+    case Marking::zigzag: return marker.lines(0.28F, 0.11F);
+    case Marking::ribs: return marker.lines(0.22F, 0);
     case Marking::spines: return marker.spines();
     case Marking::disc: return marker.emblem([](float size) { return oval(Vec2(size * 0.8F), {}, 14); });
     case Marking::star: return marker.emblem(five_points);
