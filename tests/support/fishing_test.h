@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_currency.h"
 #include "data/data_fish.h"
 #include "data/data_place.h"
 #include "gameplay/game.h"

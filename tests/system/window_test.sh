@@ -1,0 +1,27 @@
+# The installed game, in a real window, played with the mouse.
+source "$(dirname "$0")/common.sh"
+
+cmake --install "$programs" --prefix "$scratch/installed" >/dev/null
+[ -f "$scratch/installed/share/applications/reeflark.desktop" ] || fail "no desktop entry"
+cd /
+start_display
+start_game "$scratch/installed/bin/reeflark"
+
+# Passing the title and waking the angler takes two clicks, and hands out the first quest. Losing the focus saves.
+has_first_quest() {
+  xdotool windowfocus "$window" mousemove --window "$window" 270 600 click 1 sleep 0.5 windowfocus "$other"
+  stored player_data 2>/dev/null | grep -q main_000
+}
+other=$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1)
+eventually "the first quest in the save" has_first_quest
+
+xdotool windowsize --sync "$window" 700 800 sleep 1
+quit_game TERM
+first_save=$(stored player_data)
+stored addon_setting | grep -q '^{"language":"0", ' || fail "the settings were not stored"
+
+# Without a sound device the game runs all the same, and goes on from its save.
+ALSOFT_DRIVERS=none start_game "$scratch/installed/bin/reeflark"
+sleep 3
+quit_game INT
+stored player_data | grep -q main_000 || fail "the save was lost: $first_save"
