@@ -40,7 +40,7 @@ void add_online_views(const InterfaceLayers& layers) {
   layers.root.window->sendbird_global = layers.windows.add<ui_win_chat>("win_chat").hidden();
   layers.root.window->sendbird_china = layers.windows.add<ui_win_chat_china>("win_chat_china").hidden();
   layers.windows.add<ui_win_chat_block>("win_chat_block").hidden();
-  layers.main_hud.add<ui_sendbird>("chat_ticker").size(120, 17).at(kit::At::bottom_left, kit::kMargin + 4, 90);
+  layers.main_hud.add<ui_sendbird>("chat_ticker").size(108, 16).at(kit::At::top_left, 58, 43);
   layers.root.gdpr = layers.overlay.add<ui_gdpr>("gdpr").hidden();
   add_stand_in_views(layers);
 }

@@ -176,7 +176,8 @@ bool learn_mastery(Finger& finger) {
   for (const std::string_view name : {"mastery_rampage_max", "mastery_skill_fish", "mastery_inven"}) {
     const data_mastery_element& mastery = *data::ins->mastery->dic.at(name);
     const int lv = player::ins->mastery->level(name);
-    if (base_rank() < mastery.need_rank || lv >= mastery.lv_max() || !wallet().mastery().Can_Use(mastery.levels[lv].price)) {
+    if (base_rank() < mastery.need_rank || lv >= mastery.lv_max() ||
+        !wallet().mastery().Can_Use(mastery.levels[lv].price)) {
       continue;
     }
     return open_page(finger, "mastery") && finger.touch(mastery.name + "/learn") &&

@@ -24,7 +24,7 @@ class Itinerary {
   Place harbor_for_a_full_bag() const;
   Place beatable_boss() const;
 
-  std::map<Place, double> visited_at_;  // on the play clock
+  std::map<Place, double> visited_at_;               // on the play clock
   std::map<std::pair<bool, int>, int> boss_losses_;  // by dimension and rank
 };
 

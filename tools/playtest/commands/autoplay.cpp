@@ -41,7 +41,8 @@ const Command autoplay_rank("autoplay rank", [](Playtest& playtest, Arguments& a
   const player_character& angler = *player::ins->character;
   const auto ranks_won = [&] { return angler.base_rank() + angler.parallel_rank(); };
   const auto arrived = [&] {
-    return base_rank() >= target && (target < data_setting::MAX_RANK || player::ins->dimension->highest_cleared_dimension > 0);
+    return base_rank() >= target &&
+           (target < data_setting::MAX_RANK || player::ins->dimension->highest_cleared_dimension > 0);
   };
 
   for (Autoplayer player(playtest); !arrived();) {

@@ -16,7 +16,7 @@ namespace reeflark {
 void ui_center::Build(kit::Ui root) {
   listen = kit::Listen::never;
 
-  const kit::Ui gauge = root.child("gauge").size(15, ui_center_charge::kHeight).at(At::left, 12, 10);
+  const kit::Ui gauge = root.child("gauge").size(15, ui_center_charge::kHeight).at(At::left, 11, 22);
   charge = gauge.add<ui_center_charge>("charge");
   pin = gauge.add<ui_center_pin>("pin");
   gauge.add<ui_center_placeState>("place_state").size(22).at(At::top, 0, -38);

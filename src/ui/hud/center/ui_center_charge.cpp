@@ -29,7 +29,7 @@ void ui_center_charge::Build(kit::Ui root) {
     image->keep_aspect = false;
     return image;
   };
-  ramp("unreached")->color.a = 0.3F;
+  ramp("unreached")->color.a = 0.42F;
   img_charge = ramp("reached");
   img_charge->fill = engine::Image::Fill::vertical;
 

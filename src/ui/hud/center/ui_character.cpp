@@ -20,7 +20,7 @@ void ui_character::Build(kit::Ui root) {
   text_time = strip.label("time", kit::kCounter.sized(9.5F)).width(48);
 
   const kit::Ui badge = root.child("badge").size(54, 24).at(At::left).plate(Look::button, Tone::blue);
-  text_lv = badge.label("lv", kit::kButtonText).fill(3, 0, 3, 3);
+  text_lv = badge.label("lv", kit::kButtonText).fill(5, 0, 5, 3);
 }
 
 void ui_character::Refresh_UI() {

@@ -30,6 +30,8 @@ class ui_quest_cell : public ui_cell<const data_quest_element*> {
     kit::show(obj_done, progress.Get_Can_Reward(quest));
     kit::show(img_progress, quest->task.isExist() || quest->reward_place);
     img_progress->set_value(progress.Get_task_Finish_rate(quest));
+    text_count->set_text(quest->task.isExist() ? fmt::format("{} / {}", progress.Get_task_num(quest), quest->task.num)
+                                               : "");
   }
 
  private:
@@ -38,7 +40,9 @@ class ui_quest_cell : public ui_cell<const data_quest_element*> {
     const kit::Ui card = root.column("card").fill(16, 2, 6, 2).plate(Look::button, Tone::cream);
     card.pad(21, 2, 6, 5).gap(0).centered();
     text_name = card.label("name", kit::kSmall.sized(9)).height(13);
-    img_progress = card.bar("progress", Tone::green, 9);
+    const auto bar = card.bar("progress", Tone::green, 10);
+    img_progress = bar;
+    text_count = bar.label("count", kit::kSmall.sized(7.5F).light().right()).fill(0, 0, 8, 0);
 
     const kit::Ui portrait = root.child("portrait").size(32).at(At::left, 2).plate(Look::disc, Tone::teal);
     img_npc = portrait.icon("", 28).at(At::center);
@@ -48,6 +52,7 @@ class ui_quest_cell : public ui_cell<const data_quest_element*> {
 
   engine::Image* img_npc = nullptr;
   HyperText* text_name = nullptr;
+  HyperText* text_count = nullptr;
   kit::Bar* img_progress = nullptr;
   engine::Node* obj_done = nullptr;
 };
