@@ -90,7 +90,9 @@ void anim_character::late_update() {
 
   if (!rod_line->enabled()) return;
   const prefab_fish* hooked = anim::ins->fish->prefab();
-  rod_line->points = {rod->tip(), hooked && hooked->pos_rod ? hooked->pos_rod->world_position() : rod_pos_base};
+  // Until the strike the fish is out of sight, and the line still ends at the float.
+  const bool surfaced = hooked && hooked->pos_rod && hooked->pos_rod->active();
+  rod_line->points = {rod->tip(), surfaced ? hooked->pos_rod->world_position() : rod_pos_base};
 }
 
 void anim_character_body::report(bool front) {

@@ -21,7 +21,9 @@ void ui_center::Build(kit::Ui root) {
   pin = gauge.add<ui_center_pin>("pin");
   gauge.add<ui_center_placeState>("place_state").size(22).at(At::top, 0, -38);
 
-  sonar = root.add<ui_center_sonar>("sonar_screen").size(ui_center_sonar::kDiameter).at(At::top, 26, 132);
+  sonar = root.add<ui_center_sonar>("sonar_screen")
+              .size(ui_center_sonar::kDiameter)
+              .at(At::top, 42, hud::kTopBarHeight + 10);
   root.add<ui_center_gameState>("state").size(190, 44).at(At::bottom, 0, hud::kButtonRowY + 28);
   root.add<ui_fish>("fish").size(300, 58).at(At::top, 0, hud::kTopBarHeight + 5);
   root.add<ui_character>("level").bottom(19, hud::kLevelStripY, kit::kMargin);

@@ -54,7 +54,8 @@ void ui_center_sonar::Build(kit::Ui root) {
 }
 
 void ui_center_sonar::Refresh_UI() {
-  kit::show(screen, game::ins->sonar->isActive());
+  // A fight needs its place for the fish's panel.
+  kit::show(screen, game::ins->sonar->isActive() && game::ins->state_now() != game::state::fight);
   if (!screen->active_self()) return;
 
   const player_status& status = player::ins->status;

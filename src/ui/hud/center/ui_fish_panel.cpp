@@ -22,6 +22,12 @@ constexpr float kLastSeconds = 3;  // the timer turns red
 
 const game_fish& hooked() { return *game::ins->fish; }
 
+Tone tone_of(data_fish::Type type) {
+  if (type == data_fish::Type::nor) return Tone::blue;
+  if (type == data_fish::Type::rare) return Tone::purple;
+  return type == data_fish::Type::boss ? Tone::red : Tone::gold;
+}
+
 }  // namespace
 
 void ui_fish_panel::Build(kit::Ui root) {
@@ -32,7 +38,9 @@ void ui_fish_panel::Build(kit::Ui root) {
 
   const kit::Ui title = plate.row("title").top(20, 2, 38).gap(4);
   text_fish_name = title.label("name", kit::kName.sized(13).light());
-  img_fish_type = title.icon("", 16);
+  const kit::Ui kind = title.row("kind").height(13).pad(6, 0).plate(Look::pill);
+  plate_fish_type = kind.node().get_in_children<kit::Plate>();
+  text_fish_type = kind.label("text", kit::kSmall.light());
 
   const auto life = plate.bar("life", Tone::cream, 16).top(16, 22, 26);
   bar_fish_life = life;
@@ -70,7 +78,8 @@ void ui_fish_panel::Refresh() {
   const data_fish_element& fish = *hooked().fish();
   life_shown = tps_shown = 0;
   img_fish->sprite = fish.icon();
-  hud::show_mark(img_fish_type, fmt::format("text_{}", engine::enum_name(fish.type)));
+  plate_fish_type->set_tone(tone_of(fish.type));
+  text_fish_type->set_code(fmt::format("popup_fish_{}", engine::enum_name(fish.type)));
 }
 
 void ui_fish_panel::update() {

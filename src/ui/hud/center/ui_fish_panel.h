@@ -31,7 +31,8 @@ class ui_fish_panel : public ui_view {
   void draw_time();
 
   engine::Image* img_fish = nullptr;
-  engine::Image* img_fish_type = nullptr;
+  kit::Plate* plate_fish_type = nullptr;
+  HyperText* text_fish_type = nullptr;
   HyperText* text_fish_name = nullptr;
   HyperText* text_fish_life = nullptr;
   HyperText* text_time = nullptr;
