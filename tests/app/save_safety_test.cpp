@@ -110,6 +110,7 @@ TEST_F(SaveSafety, AClockSetBackCostsNothing) {
     quit();
     Json save = *Json::parse(stored("player_data"));
     save.remove("savetime");
+    save.edit("time").remove("saved");
     return save.save_text();
   };
   const std::string on_time = progress_after_a_run();

@@ -18,9 +18,10 @@ const std::string kCookie = kFolder + "cookie";
 // In canvas units; any thinner and small text is lost against the sea.
 constexpr float kThinnestOutline = 1.15F;
 
-// English shares the Korean font.
+// English shares the Korean font, and so does a stored number that is no language.
 std::string font_of(lang_type language) {
-  return kFolder + std::string(engine::enum_name(language == lang_type::en ? lang_type::kr : language));
+  const std::string_view name = engine::enum_name(language);
+  return kFolder + std::string(language == lang_type::en || name.empty() ? "kr" : name);
 }
 
 }  // namespace
