@@ -96,7 +96,7 @@ TEST_F(TransferTest, AnEmptyReplyIsTriedThreeTimesWithOnePayloadAtTheDevelopment
 
 TEST_F(TransferTest, NothingIsSentWhenTheQuestIdsDoNotDecrypt) {
   start(fixture("saves/early.json"));
-  const auto mapping = engine::content().locate("SO/quest/quest_mapping.bytes");
+  const auto mapping = engine::content().locate("SO/quest/quest_mapping");
   ASSERT_TRUE(mapping);
   const std::filesystem::path damaged = directory.path() / "content";
   create_directories(damaged / "SO/quest");
