@@ -63,7 +63,7 @@ TEST_F(SmallAddonsTest, TheCleanUpSavesEarlyOnlyAfterMoreThanTwentyFish) {
   const auto seconds_until_save = [&](int fish) {
     gc.fish_num = fish;
     int seconds = 0;
-    for (saves = 0; saves == 0; ++seconds) pass(gc, 1);
+    for (const int before = saves; saves == before && seconds < 1000; ++seconds) pass(gc, 1);
     return seconds;
   };
   EXPECT_NEAR(seconds_until_save(21), 300, 2);
