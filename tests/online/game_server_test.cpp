@@ -109,7 +109,8 @@ TEST_F(GameServerTest, AnotherAccountSendsNothingForThisSave) {
   okavo().Cloud_Save_Auto();
   okavo().Mail_Request();
   EXPECT_EQ(toast(), "");
-  for (const auto& by_the_player : {+[] { okavo().Cloud_Save(true, false); }, +[] { okavo().Coupon_Request("A", true); }}) {
+  for (const auto& by_the_player :
+       {+[] { okavo().Cloud_Save(true, false); }, +[] { okavo().Coupon_Request("A", true); }}) {
     clear_toast();
     by_the_player();
     EXPECT_EQ(toast(), text("alert_addon_gpgs_wrongId"));

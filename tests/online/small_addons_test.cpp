@@ -24,7 +24,8 @@ class SmallAddonsTest : public OnlineTest {
 
 TEST_F(SmallAddonsTest, OnlyAnExactEuCodeNeedsConsent) {
   start();
-  for (const auto& [region, needs] : {std::pair{" DE\n", true}, {"GB", true}, {"de", false}, {"", false}, {"US", false}}) {
+  for (const auto& [region, needs] :
+       {std::pair{" DE\n", true}, {"GB", true}, {"de", false}, {"", false}, {"US", false}}) {
     engine::device().region = region;
     EXPECT_EQ(addon::ins->eu_gdpr->IsEURegion(), needs) << region;
   }
