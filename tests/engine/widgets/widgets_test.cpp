@@ -35,9 +35,8 @@ class WidgetsTest : public EngineTest {
 };
 
 TEST_F(WidgetsTest, ACanvasIsNeverSmallerThanItsReference) {
-  for (const auto& [screen, units] : {std::pair<glm::ivec2, Vec2>{{540, 960}, {360, 640}},
-                                      {{360, 800}, {360, 800}},
-                                      {{768, 1024}, {480, 640}}}) {
+  for (const auto& [screen, units] :
+       {std::pair<glm::ivec2, Vec2>{{540, 960}, {360, 640}}, {{360, 800}, {360, 800}}, {{768, 1024}, {480, 640}}}) {
     device().screen_size = screen;
     lay_out(canvas);
     EXPECT_LT(glm::distance(Rect::of(canvas)->extent(), units), 0.01F);

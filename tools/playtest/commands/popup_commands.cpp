@@ -33,9 +33,11 @@ void add_popup(const std::string& name, int number) {
     game::ins->fish->time_legend_bonus = game_fish::TIME_LEGEND_BONUS_MAX;
     return queue.Add_legend(number, {});
   }
-  if (name.starts_with("fish_")) return queue.Add_Fish(known(data::ins->fish->dic.find(name)), ui_popup::State::isNew, number);
+  if (name.starts_with("fish_"))
+    return queue.Add_Fish(known(data::ins->fish->dic.find(name)), ui_popup::State::isNew, number);
   if (name.starts_with("skin_")) return queue.Add_Skin(known(data::ins->skin->find(name)), ui_popup::SkinState::none);
-  if (name.starts_with("quest_")) return queue.Add_Quest(known(data::ins->quest->quest_dic.find(name)), ui_popup::State::isNew);
+  if (name.starts_with("quest_"))
+    return queue.Add_Quest(known(data::ins->quest->quest_dic.find(name)), ui_popup::State::isNew);
   queue.Add_tutorial(known(data::ins->tutorial->dic.find(name))->name);
 }
 
