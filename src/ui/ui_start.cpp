@@ -20,7 +20,7 @@ void build_logo(const kit::Ui& logo) {
   auto& floating = logo.node().add<kit::Sway>();
   floating.period = 4;
   floating.bob = 3;
-  logo.icon("logo_wave", 0).size(300, 75).at(At::center, 0, -30);
+  logo.icon("logo_wave", 0).size(328, 82).at(At::center, 0, -20);
 
   const auto name = logo.label("name", kit::kDisplay.sized(64)).fill(0, 10, 0, 26);
   name->set_text("Reeflark");
@@ -28,11 +28,11 @@ void build_logo(const kit::Ui& logo) {
   name->foot_tint = kit::shades(Tone::gold).bottom;
   name->outline()->thickness = 0.085F;
 
-  auto& singing = logo.icon("lark", 58).at(At::top_right, 64, -26).node().add<kit::Sway>();
+  auto& singing = logo.icon("lark", 62).at(At::top_right, 72, -17).node().add<kit::Sway>();
   singing.period = 2.2F;
   singing.rock = 5;
-  logo.icon("note", 18).at(At::top_right, 42, -28).tilt(-12).node().add<kit::Sway>().bob = 2.5F;
-  logo.caption("start_tagline", kit::kName.sized(13).light().centered()).bottom(18, -18);
+  logo.icon("note", 18).at(At::top_right, 54, -20).tilt(-12).node().add<kit::Sway>().bob = 2.5F;
+  logo.caption("start_tagline", kit::kName.sized(13).light().centered()).bottom(18, -20);
 }
 
 }  // namespace

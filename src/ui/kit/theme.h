@@ -82,7 +82,7 @@ inline constexpr Type kName{.size = 12.5F};
 inline constexpr Type kBody{.size = 10.5F};
 inline constexpr Type kNote{.size = 9.5F, .color = kMuted};
 inline constexpr Type kSmall{.size = 8.5F};
-inline constexpr Type kParagraph{.size = 11, .wraps = true, .side = 1};
+inline constexpr Type kParagraph{.size = 11.5F, .wraps = true, .side = 1};
 inline constexpr Type kButtonText{.size = 12.5F, .color = kWhite, .outlined = true, .side = 1};
 inline constexpr Type kCounter{.size = 11.5F, .color = kWhite, .digits = true, .side = 2};
 inline constexpr Type kDisplay{.size = 20, .color = kWhite, .outlined = true, .display = true, .side = 1};

@@ -25,11 +25,11 @@ std::vector<std::string_view> pages_of(std::string_view text) {
 
 void ui_popup_journal::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("popup_journal_title", "journal", 310);
-  const kit::Ui sheet = body.column("sheet").plate(Look::card).pad(14, 12).height(250);
+  const kit::Ui sheet = body.column("sheet").plate(Look::card).pad(14, 12).height(200);
   img_new = Sticker(sheet, "popup_new", Tone::red);
   text_title = sheet.label("title", kit::kName.sized(14).centered());
   sheet.icon("flourish", 0).size(120, 12);
-  text_contents = sheet.label("contents", kit::kBody.sized(11.5F).wrapped()).grow();
+  text_contents = sheet.label("contents", kit::kBody.sized(13).wrapped()).grow();
   text_contents->top_aligned = true;
   text_contents->line_height = 1.45F;
 

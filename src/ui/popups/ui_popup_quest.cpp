@@ -78,13 +78,11 @@ void ui_popup_quest::Build(kit::Ui /*root*/) {
   text_npc = portrait.pill("npc", Tone::navy).bottom(16, 4, 4);
   icon_new = Sticker(portrait, "popup_new", Tone::red);
   const kit::Ui bubble = talk.column("bubble").plate(Look::card).pad(9, 8).centered().grow();
-  text_info = bubble.label("info", kit::kBody.wrapped());
+  text_info = bubble.label("info", kit::kBody.sized(11.5F).wrapped());
 
   option_task = add_option(body, "task");
   option_place_reward = add_option(body, "arrive");
-  const auto reward = body.label("reward", kit::kName.centered()).height(24);
-  text_reward = reward;
-  text_reward->padding.x = 8;
+  text_reward = body.label("reward", kit::kName.centered()).height(24);
   button_done = body.text_button("finish", "popup_quest_finish", Tone::green, [this] { Click_Finish(); }).width(150);
   Godmod_Button(body, [this] { godmod::ins->Quest_Dond(quest); });
 }

@@ -13,7 +13,7 @@ void ui_popup_tutorial::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("", "help", 312);
   text_title = title();
   Content = body.add<kit::PopIn>("picture").size(280, 170);
-  const auto info = body.label("info", kit::kParagraph.sized(12)).height(80);
+  const auto info = body.label("info", kit::kParagraph.sized(12.5F)).height(68);
   info.node().add<kit::PopIn>();
   text_info = info;
 
