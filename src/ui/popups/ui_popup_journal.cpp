@@ -4,8 +4,6 @@
 
 #include "data/data_quest.h"
 #include "devtools/godmod.h"
-#include "player/player.h"
-#include "player/player_quest.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {
