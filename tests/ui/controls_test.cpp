@@ -1,0 +1,107 @@
+#include "core/addon_setting.h"
+#include "engine/widgets/canvas.h"
+#include "online/addon.h"
+#include "support/game_test.h"
+#include "ui/controls/language_switches.h"
+#include "ui/controls/screen_fit.h"
+#include "ui/controls/ui_tab.h"
+#include "ui/kit/kit.h"
+#include "ui/ui.h"
+#include "ui/ui_alert.h"
+
+namespace reeflark {
+namespace {
+
+using engine::input;
+using engine::Vec2;
+using lang_type = stringFormat::lang_type;
+
+class Controls : public GameTest {
+ protected:
+  Controls() { start(); }
+
+  // In front of everything else.
+  static kit::Ui layer() { return kit::Ui(*ui::ins->globalUI).child("layer"); }
+
+  void touch(const kit::Place& control, const std::vector<Vec2>& detours, float held = 0) {
+    const Vec2 point = input().aim_at(control.node()).value();
+    input().press(0, point);
+    for (const Vec2 detour : detours) input().move(0, point + detour);
+    wait(held);
+    input().release(0, point);
+    frames();
+  }
+
+  kit::Action count() {
+    return [this] { ++clicks; };
+  }
+
+  int clicks = 0;
+};
+
+TEST_F(Controls, AButtonDoesNotClickOnceLeftDraggedOrDisabled) {
+  const auto button = layer().column().size(200).scroll().button("button", Tone::green, count());
+  touch(button, {{3, 3}});
+  EXPECT_EQ(clicks, 1);
+  touch(button, {{0, 400}});
+  touch(button, {{60, 0}});
+  button->interactable = false;
+  touch(button, {});
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, HoldingRepeatsOnlyWithFastUpgrade) {
+  const auto button = layer().repeat_button("button", "upgrade", count());
+  touch(button, {}, 1.6F);
+  EXPECT_EQ(std::exchange(clicks, 0), 1);
+  EXPECT_EQ(ui::ins->alert->myText->text(), stringFormat::get_language("alert_turn_fastupgrade_on"));
+
+  addon::ins->setting->set_fast_upgrade(true);
+  touch(button, {}, 1.6F);
+  EXPECT_EQ(std::exchange(clicks, 0), 3);
+  touch(button, {}, 0.2F);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Controls, ATabClosesItsOwnPageOnlyWhereThatIsAllowed) {
+  const auto tabs = layer().column().tabs({"ok", "cancel"});
+  touch(tabs->tab(1), {});
+  tabs->Open_Page(1);
+  EXPECT_FALSE(tabs->page(0).node().active());
+  EXPECT_TRUE(tabs->page(1).node().active());
+  tabs->allowSwitchOff = true;
+  tabs->Open_Page(1);
+  EXPECT_FALSE(tabs->page(1).node().active());
+}
+
+TEST_F(Controls, LabelsAndSwitchesFollowTheLanguageEvenWhenHiddenAtTheTime) {
+  const auto plain = layer().caption("cancel").hidden();
+  const auto bouncy = layer().label("number", kit::kDisplay);
+  engine::Node* asian = layer();
+  auto& switches = layer().node().add<ActivateBySystemLanguage>();
+  switches.activation_infos = {{lang_type::jp, asian}, {lang_type::kr, asian}};
+
+  addon_setting::set_language(lang_type::jp);
+  Refresher::UI.raise();
+  kit::show(plain.node().get<HyperText>(), true);
+  EXPECT_EQ(plain->text(), stringFormat::get_language("cancel", lang_type::jp));
+  EXPECT_EQ(plain->font(), "Fonts & Materials/jp");
+  EXPECT_TRUE(bouncy->IsCookie());
+  EXPECT_FALSE(asian->active());
+  switches.activation_mode = ActivateBySystemLanguage::mode::juse_activate;
+  Refresher::UI.raise();
+  EXPECT_TRUE(asian->active());
+}
+
+TEST_F(Controls, ANotchInsetsAPanelButNotItsBackground) {
+  const auto panel = layer().add<ui_safearea_topbottom>("panel");
+  const auto background = panel.add<ui_safearea_topbottom_ignore>("background");
+  engine::device().safe_insets = {0, 30, 0, 60};
+  frames();
+  engine::lay_out(background.node());
+  EXPECT_EQ(panel.rect().extent(), Vec2(360, 580));
+  EXPECT_EQ(background.rect().extent(), Vec2(360, 640));
+}
+
+}  // namespace
+}  // namespace reeflark

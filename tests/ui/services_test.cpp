@@ -1,0 +1,139 @@
+#include "core/addon_setting.h"
+#include "data/data.h"
+#include "data/data_currency.h"
+#include "data/data_setting.h"
+#include "gameplay/game.h"
+#include "online/addon.h"
+#include "player/player.h"
+#include "player/player_character.h"
+#include "support/game_test.h"
+#include "ui/kit/kit.h"
+#include "ui/popups/ui_popup_lv.h"
+#include "ui/ui.h"
+#include "ui/ui_alert.h"
+#include "ui/ui_effect.h"
+#include "ui/ui_warning.h"
+#include "ui/ui_win.h"
+#include "ui/ui_win_base.h"
+
+namespace reeflark {
+namespace {
+
+using testing::ElementsAre;
+
+class InterfaceServices : public GameTest {
+ protected:
+  InterfaceServices() { start(); }
+
+  static ui_popup& popups() { return *ui::ins->popup; }
+  static ui_warning& dialogs() { return *ui::ins->warning; }
+  static ui_alert& toast() { return *ui::ins->alert; }
+
+  std::function<void()> note(std::string what) {
+    return [this, what] { log.push_back(what); };
+  }
+
+  std::vector<std::string> log;
+};
+
+TEST_F(InterfaceServices, PopupsShowNewestFirstAndAnInterruptedOneOpensAgain) {
+  popups().Add(note("a"));
+  popups().Add(note("b"));
+  frames(2);
+  popups().Add(note("c"));
+  popups().Add_tutorial("tutorial_that_is_not_there");
+  for (int i = 0; i < 3; ++i) {
+    frames(2);
+    popups().Next();
+  }
+  frames();
+  EXPECT_THAT(log, ElementsAre("b", "c", "b", "a"));
+  EXPECT_FALSE(popups().isPlaying());
+}
+
+TEST_F(InterfaceServices, DismissingJustAfterAnAddRemovesOnlyThePopupOnScreen) {
+  popups().Add(note("waiting"));
+  popups().Add_lv(2);
+  frames(2);
+  popups().Add(note("unseen"));
+  popups().Next();
+  popups().Next();
+  frames(2);
+  EXPECT_THAT(log, ElementsAre("unseen"));
+  EXPECT_EQ(popups().list.size(), 2U);
+  EXPECT_FALSE(popups().lv->live());
+}
+
+TEST_F(InterfaceServices, ADialogsActionMayAddOrCloseDialogs) {
+  dialogs().Agree();
+  dialogs().Add("ok", "ok", note("notice"));
+  dialogs().Add("ok", "ok", "cancel", [] { dialogs().Close(); }, note("cancelled"), {});
+  dialogs().Add("ok", "ok", "cancel", [this] { dialogs().Add("ok", "ok", note("pushed")); });
+  for (int i = 0; i < 3; ++i) dialogs().Agree();
+  EXPECT_THAT(log, ElementsAre("pushed"));
+
+  dialogs().Close();
+  EXPECT_TRUE(dialogs().isOpened()) << "a notice ignores the back key";
+  dialogs().Agree();
+  EXPECT_THAT(log, ElementsAre("pushed", "notice"));
+  EXPECT_FALSE(dialogs().isOpened());
+}
+
+TEST_F(InterfaceServices, AToastReplacesTheLastAndIsLostWhilePaused) {
+  toast().alert("cancel", 7.0F, false);
+  wait(1);
+  toast().alert("ok", false);
+  wait(3.5F);
+  EXPECT_FALSE(toast().isPlaying());
+
+  toast().set_pause(true);
+  toast().alert("cancel", true);
+  toast().set_pause(false);
+  frames(2);
+  EXPECT_FALSE(toast().isPlaying());
+  EXPECT_EQ(toast().myText->text(), stringFormat::get_language("ok"));
+}
+
+TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {
+  const data_currency& currencies = *data::ins->currecny;
+  const double one_fish = data_setting::Get_gold(player::ins->character->lv());
+  const std::tuple<const data_currency_element*, double, int> cases[] = {
+      {currencies.gold(), 0.9, 0}, {currencies.gold(), one_fish * 2, ui_effect::play_max},
+      {currencies.gem(), 3.7, 3},  {currencies.gem(), 1e300, ui_effect::play_max},
+      {currencies.gem(), -5, 0},
+  };
+  for (const auto& [currency, amount, icons] : cases) {
+    ui::Effect(currency, amount, {0, 1, 0}, true);
+    frames(ui_effect::play_max + 5);
+    EXPECT_EQ(ui::ins->effect->in_flight(), icons) << amount;
+    EXPECT_TRUE(wait_until([] { return ui::ins->effect->in_flight() == 0; }, 5));
+  }
+  addon::ins->setting->set_item_effect(false);
+  ui::Effect(currencies.gem(), 5, {}, false);
+  frames(5);
+  EXPECT_EQ(ui::ins->effect->in_flight(), 0);
+}
+
+TEST_F(InterfaceServices, AChildWindowReturnsToItsOpenerOnlyOnce) {
+  ui_win& manager = *ui::ins->window;
+  const auto add = [&](std::string name) -> ui_win_base& {
+    auto& window = manager.node().add_child(std::move(name), false).add<ui_win_base>();
+    manager.windows.emplace_back(window);
+    return window;
+  };
+  ui_win_base &menu = add("menu"), &child = add("child");
+  manager.Open("menu");
+  menu.Open_Child("child");
+  manager.Close();
+  EXPECT_TRUE(menu.live());
+  EXPECT_FALSE(child.live());
+
+  menu.Open_Child("child");
+  Refresher::Initiate.raise();
+  manager.Open("child");
+  manager.Close();
+  EXPECT_FALSE(manager.isOpening());
+}
+
+}  // namespace
+}  // namespace reeflark
