@@ -8,8 +8,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   engine::World world;
   world.provide<engine::ContentStore>(engine::content_roots("reeflark"));
   const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-  const engine::TextBlock block(engine::parse_markup(text, 10), engine::load_font("Fonts & Materials/kr"), size % 2 == 0,
-                                [](std::string_view) { return 1.0F; });
+  const engine::TextBlock block(engine::parse_markup(text, 10), engine::load_font("Fonts & Materials/kr"),
+                                size % 2 == 0, [](std::string_view) { return 1.0F; });
   block.break_lines(40);
   return 0;
 }
