@@ -46,7 +46,7 @@ bool data_place_element::isCurrentBoss() const {
 
 void data_place_element::read_fields(entry_reader& fields) {
   type = type_in_name<data_place::Type>(name, "place_");
-  icon = fmt::format("Icon/ui/map_{}", engine::enum_name(type));
+  icon = "Icon/place/" + name;
   fields.required("visibility_checker", visibility_checker)
       .required("position", position)
       .required("rank", rank)

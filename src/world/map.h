@@ -18,9 +18,6 @@ class map : public Hub<map> {
   using PlacePool = SimplePool<const data_place_element*>;
   using HiddenPool = SimplePool<const data_hidden_element*>;
 
-  // The chart stands this far to the right of the sea, out of the fishing camera's sight.
-  static constexpr float kWorldOffset = 1000;
-
   engine::Node* parent_place = nullptr;
   engine::Node* parent_hidden = nullptr;
   std::optional<PlacePool> pool_place;

@@ -16,6 +16,7 @@ void build_game_scene(engine::Node& scene, const Launch& launch) {
   build_sound(scene);
   build_presentation(scene);
   build_ambience(scene);
+  build_map(scene);
   build_interface(scene, launch);
   build_cameras(scene, launch);
 }

@@ -15,7 +15,9 @@ void show_look(const engine::Handle<engine::Node>& look, bool shown) {
 
 template <class Button>
 void describe_button(engine::Describe<Button>& type) {
-  type.field("interactable", &ui_button::interactable).field("calls", &ui_button::calls);
+  type.field("interactable", &ui_button::interactable)
+      .field("calls", &ui_button::calls)
+      .field("argument", &ui_button::argument);
 }
 
 }  // namespace
@@ -34,7 +36,7 @@ void ui_button::A_OnPointerUp() {
   if (!interactable) return;
   OnClick.raise();
   if (calls.empty()) return;
-  for (engine::Node* at = &node(); at && !engine::send(*at, calls);) at = at->parent();
+  for (engine::Node* at = &node(); at && !engine::send(*at, calls, argument);) at = at->parent();
 }
 
 void ui_button::A_OnPointerExit() { isPressing_ = false; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/input.h"
+#include "engine/json/json.h"
 
 namespace reeflark {
 
@@ -17,6 +18,7 @@ class ui_button : public engine::Component, public engine::PointerHandler {
   engine::Event<> OnClick;
   // For templates: a click also calls this method on the nearest node upward that has it.
   std::string calls;
+  engine::Json argument;
 
   bool isPressing() const { return isPressing_; }
 

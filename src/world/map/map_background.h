@@ -1,29 +1,50 @@
 #pragma once
 
 #include <array>
-#include <optional>
+#include <string>
+#include <vector>
 
+#include "data/data_fwd.h"
+#include "engine/base/math.h"
+#include "engine/json/json.h"
 #include "engine/scene/component.h"
+#include "player/dimension_type.h"
 
 namespace reeflark {
 
-class data_place_element;
-enum class Dimension_Type;
-
-// One sheet of the sea chart. The map camera may pan across the sheets that are visible.
+// One sheet of the sea chart. The map's viewpoint may pan across the sheets that are visible.
 class map_background : public engine::Component {
  public:
+  // In content: ["palm_isle", x, y, width], from Icon/map; a negative width mirrors it.
+  struct Doodle {
+    std::string sprite;
+    engine::Vec2 position{0};
+    float width = 0;
+  };
+
   // When set, the sheet stays hidden until this place is on the map.
   const data_place_element* place = nullptr;
-  Dimension_Type target_Dimension{};
+  Dimension_Type target_Dimension = Dimension_Type::Both;
+
+  engine::Vec2 span{0};  // the map x of its left and right edges
+  engine::Color sea;
+  engine::Color west_sea{0, 0, 0, 0};  // of the region that it borders on, which laps over its left edge
+  engine::Color tint;                  // of the doodles
+  std::vector<Doodle> doodles;
+  std::string title;  // a text code, written across its top
 
   // Also shows or hides the sheet.
   bool visible();
-  // The world x of its four corners, as they were when first asked.
+  // The x of its four corners, as the map's viewpoint counts it.
   const std::array<float, 4>& poses();
 
  private:
-  std::optional<std::array<float, 4>> poses_;
+  void paint();
+
+  std::array<float, 4> poses_{};
+  engine::Node* rawImage = nullptr;  // painted when first visible
 };
+
+void read(const engine::Json& json, map_background::Doodle& doodle);
 
 }  // namespace reeflark

@@ -1,0 +1,40 @@
+#include "world/map/map_chart.h"
+
+#include <algorithm>
+
+#include "engine/widgets/rect.h"
+#include "presentation/cam.h"
+#include "presentation/cameras/cam_map.h"
+#include "world/map/map_background.h"
+
+namespace reeflark {
+
+void map_chart::pan(float screens) {
+  cam_map& viewpoint = *cam::ins->map;
+  viewpoint.Set_Target(viewpoint.cam_targetPos.x - screens * 2 * viewpoint.move_margin);
+}
+
+void map_chart::wake() {
+  node().scale = engine::Vec3(kCanvasUnitsPerMapUnit);
+  sheets_ = node().all_in_children<map_background>(engine::Inactive::include);
+}
+
+void map_chart::on_wheel(float notches_up) { pan(-notches_up / 4); }
+
+void map_chart::late_update() {
+  // With these the chart sticks to the finger, and its ends stop at the edges of a screen of any shape.
+  cam_map& viewpoint = *cam::ins->map;
+  const float half_width = std::max(engine::Rect::of(*node().parent())->extent().x, 1.0F) / kCanvasUnitsPerMapUnit / 2;
+  viewpoint.move_speed = 4 * half_width;
+  viewpoint.move_margin = -half_width;
+
+  const engine::Vec2 middle{viewpoint.node().position.x - cam_map::kMapOrigin, kMiddleY};
+  node().position = {-middle * kCanvasUnitsPerMapUnit, 0};
+
+  frontier->position.x = 0;
+  for (map_background* sheet : sheets_) {
+    if (sheet->visible()) frontier->position.x = std::max(frontier->position.x, sheet->span.y);
+  }
+}
+
+}  // namespace reeflark
