@@ -81,6 +81,7 @@ engine::Routine player_cutscene::IE_Show() {
   game::ins->Force_Idle();
   player::ins->ship->UnSet_Place();
   fader().node().set_active(true);
+  fader().rect().touchable = true;
 
   for (float left = kFadeTime; left > 0;) {
     co_await engine::next_frame();
@@ -124,6 +125,7 @@ engine::Routine player_cutscene::IE_Finish() {
     left -= engine::delta_time();
     fader().color = black(left / kFadeTime);
   }
+  fader().rect().touchable = false;
   fader().node().set_active(false);
 
   showing_.reset();

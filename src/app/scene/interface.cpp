@@ -2,6 +2,7 @@
 
 #include "app/scene/game_scene.h"
 #include "engine/widgets/canvas.h"
+#include "engine/scene/template.h"
 #include "ui/controls/screen_fit.h"
 #include "ui/ui.h"
 #include "ui/ui_alert.h"
@@ -78,6 +79,8 @@ void build_interface(engine::Node& scene, const Launch& launch) {
   const kit::Ui global_hud = add_hud(root, global);
   root.start_screen = global.add<ui_start>("title").hidden();
   root.start_screen->add<ui_safearea_topbottom>();
+  // Here, so that its key does nothing once the player is fishing or typing.
+  engine::instantiate_required("Prefab/cutscene/credit_roll", *root.start_screen);
   const kit::Made<ui_win> windows = global.add<ui_win>("windows");
   root.window = windows;
   windows->canvasGroup = &windows.node().add<engine::Group>();
