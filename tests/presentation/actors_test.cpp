@@ -1,0 +1,84 @@
+#include "core/refresher.h"
+#include "data/data.h"
+#include "engine/base/log.h"
+#include "engine/render/model.h"
+#include "player/player.h"
+#include "player/player_skin.h"
+#include "presentation/actors/anim_character.h"
+#include "presentation/actors/anim_fish.h"
+#include "presentation/actors/anim_particle.h"
+#include "presentation/actors/anim_pet.h"
+#include "presentation/actors/anim_ship.h"
+#include "presentation/anim.h"
+#include "support/game_test.h"
+
+namespace reeflark {
+namespace {
+
+using ActorsTest = GameTest;
+using Pose = anim_character::state;
+
+TEST_F(ActorsTest, EveryPoseAnswersItsTriggerWithinAFrame) {
+  start();
+  anim_character& angler = *anim::ins->character;
+  for (const Pose pose : engine::enum_values<Pose>()) {
+    angler.Anim_Play(pose);
+    frames();
+    EXPECT_EQ(angler.animator->current_state().name, engine::enum_name(pose));
+  }
+}
+
+TEST_F(ActorsTest, TheAnglerStrollsWhileIdleAndStopsFacingHisAnchor) {
+  start();
+  anim_character& angler = *anim::ins->character;
+  angler.Anim_Play(Pose::idle);
+  ASSERT_TRUE(wait_until([&] { return angler.offset.x > 0.5F && angler.animator->get_bool("walk"); }, 600));
+
+  angler.Anim_Play(Pose::charge);
+  const float stopped_at = angler.offset.x;
+  wait(10);
+  EXPECT_EQ(angler.offset.x, stopped_at);
+  EXPECT_EQ(angler.node().euler, deck_walk::euler_left);
+  EXPECT_NEAR(angler.node().world_position().x, shown_ship()->pos_character->world_position().x + stopped_at, 1e-4);
+}
+
+TEST_F(ActorsTest, AbsentActorsIgnoreWhatTheyAreTold) {
+  start();
+  anim::ins->pet->set_fighting(true);
+  EXPECT_FALSE(anim::ins->pet->fighting());
+
+  anim::ins->fish->Anim_Play(anim_fish::state::fight);
+  anim::ins->fish->Anim_Touch();
+  EXPECT_EQ(anim::ins->fish->Anim_Length(), 0);
+}
+
+TEST_F(ActorsTest, EverySkinCanBeWornAndOneAlreadyWornIsNotRebuilt) {
+  start(fixture("saves/late.json"));
+  const engine::LogCapture log([](engine::LogLevel level, auto line) { EXPECT_EQ(level, engine::LogLevel::info) << line; });
+  for (const data_skin_element* skin : data::ins->skin->list) {
+    player::ins->skin->preview = skin;
+    Refresher::Skin.raise();
+    frames();
+    for (const auto* model : anim::ins->node().all_in_children<engine::Model>(engine::Inactive::include)) model->mesh();
+  }
+
+  const engine::Handle<prefab_ship> ship = shown_ship();
+  Refresher::Skin.raise();
+  frames();
+  EXPECT_TRUE(ship);
+}
+
+TEST_F(ActorsTest, ThePoolGrowsOnlyWhileEveryEffectIsPlaying) {
+  start();
+  anim_particle& pool = *anim::ins->particle;
+  for (int round = 0; round < 2; ++round) {
+    pool.Play({}, 0);
+    pool.Play({}, 0);
+    pool.Play({}, 99);
+    wait(3);
+  }
+  EXPECT_EQ(pool.node().children().size(), 2);
+}
+
+}  // namespace
+}  // namespace reeflark
