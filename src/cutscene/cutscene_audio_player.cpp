@@ -60,7 +60,7 @@ ENGINE_COMPONENT(cutscene_03_bgm) {
 }
 
 void TolvarCutsceneAudioPlayer::initAudioNames(std::string_view audioSourcePath) {
-  for (const std::string& recipe : engine::content().list(audioSourcePath)) {
+  for (const std::string& recipe : engine::content().list(audioSourcePath, ".sound")) {
     if (auto clip = engine::find_audio_clip(recipe.substr(recipe.rfind('/') + 1)))
       audioClips.push_back(std::move(clip));
   }

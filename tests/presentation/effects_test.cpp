@@ -60,7 +60,8 @@ TEST_F(EffectsTest, AJiggleBoneLagsBehindAndIsFetchedBackFromAfar) {
 }
 
 TEST_F(EffectsTest, ARememberedParameterIsSetWhenItsAnimatorIsShown) {
-  auto& animator = node.add<engine::Animator>("Res/animation/cat");
+  write_content("nap.json", R"({"states": {"awake": {"to": {"asleep": "sleeping"}}, "asleep": {}}})");
+  auto& animator = node.add<engine::Animator>("nap");
   auto& setter = node.add<Animator_paramSetter>();
   node.set_active(false);
   setter.Set_bool("sleeping", true);
