@@ -32,7 +32,8 @@ void puppet_arm::late_update() {
 
 void puppet_turn::late_update() {
   constexpr float kTurnRate = 9;
-  const float driver_yaw = node().parent()->euler.y;
+  float driver_yaw = 0;
+  for (const engine::Node* above = node().parent(); above; above = above->parent()) driver_yaw += above->euler.y;
   yaw_ = engine::lerp(yaw_, driver_yaw > 90 && !pinned ? yaw_left : 0, engine::delta_time() * kTurnRate);
   node().euler.y = yaw_ - driver_yaw;
 }
