@@ -17,8 +17,10 @@ class ControllerTest : public GameTest {
   void SetUp() override { start(); }
 
   void play(std::vector<TolvarCutscene_Cut> cuts) {
-    controller = engine::instantiate_required("Prefab/cutscene/cutscene_06", engine::world().scene()).get<TolvarCutsceneController>();
-    controller->languageStaringAdapter = std::make_unique<StringAdapterTemporary>(R"({"a": {"kr": "안녕, 바다"}, "b": {"kr": "끝"}})");
+    controller = engine::instantiate_required("Prefab/cutscene/cutscene_06", engine::world().scene())
+                     .get<TolvarCutsceneController>();
+    controller->languageStaringAdapter =
+        std::make_unique<StringAdapterTemporary>(R"({"a": {"kr": "안녕, 바다"}, "b": {"kr": "끝"}})");
     controller->letterToPrintPerSecond = 4;
     controller->cuts = std::move(cuts);
     controller->startCutscene();

@@ -54,7 +54,8 @@ TEST_F(ActorsTest, AbsentActorsIgnoreWhatTheyAreTold) {
 
 TEST_F(ActorsTest, EverySkinCanBeWornAndOneAlreadyWornIsNotRebuilt) {
   start(fixture("saves/late.json"));
-  const engine::LogCapture log([](engine::LogLevel level, auto line) { EXPECT_EQ(level, engine::LogLevel::info) << line; });
+  const engine::LogCapture log(
+      [](engine::LogLevel level, auto line) { EXPECT_EQ(level, engine::LogLevel::info) << line; });
   for (const data_skin_element* skin : data::ins->skin->list) {
     player::ins->skin->preview = skin;
     Refresher::Skin.raise();

@@ -1,8 +1,8 @@
 #include "app/scene/interface.h"
 
 #include "app/scene/game_scene.h"
-#include "engine/widgets/canvas.h"
 #include "engine/scene/template.h"
+#include "engine/widgets/canvas.h"
 #include "ui/controls/screen_fit.h"
 #include "ui/ui.h"
 #include "ui/ui_alert.h"

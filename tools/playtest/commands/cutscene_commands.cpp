@@ -1,10 +1,10 @@
 #include <fmt/format.h>
 
-#include "playtest/command.h"
 #include "cutscene/player_cutscene.h"
 #include "engine/render/screenshot.h"
-#include "playtest/hand.h"
 #include "player/player.h"
+#include "playtest/command.h"
+#include "playtest/hand.h"
 #include "presentation/cam.h"
 
 namespace reeflark::playtest {
