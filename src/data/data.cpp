@@ -25,6 +25,7 @@
 #include "data/data_tutorial.h"
 #include "data/loading/entry_store.h"
 #include "data/loading/read_document.h"
+#include "data/rules/table_rules.h"
 #include "engine/scene/node.h"
 
 namespace reeflark {
@@ -70,6 +71,7 @@ void data::wake_hub() {
   enhance = tables_->keep(data_enhance(entries()));
   skin = tables_->keep(data_skin(entries()));
   setting = tables_->keep(read_document<data_setting>("SO/setting"));
+  enforce_table_rules();
 }
 
 }  // namespace reeflark

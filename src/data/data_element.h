@@ -22,6 +22,8 @@ class data_element {
   std::string name;  // with its kind's prefix; also the code of its localised name
   std::string file;  // the document that defines it
 
+  // Its file and its name, for messages to a designer.
+  std::string origin() const { return file + ".json: " + name; }
   // In the current language.
   std::string display_name() const;
 

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "playtest/command_line.h"
+#include "playtest/content_check/content_check.h"
 #include "playtest/script.h"
 
 namespace reeflark::playtest {
@@ -12,6 +13,7 @@ namespace {
 int run(const CommandLine& line) {
   Playtest playtest(line.options);
   playtest.start();
+  if (line.check_content) return check_content();
   if (line.script.empty()) {
     run_script(playtest, std::cin, "input");
   } else {

@@ -18,9 +18,7 @@ entry_reader::entry_reader(const engine::Json& object, const engine::Json& defau
 
 const engine::Json& entry_reader::take(std::string_view key) {
   known_.push_back(key);
-  // A null is kept, so that an entry can switch a default off.
-  const engine::Json& own = object_[key];
-  return own.kind() == engine::Json::Kind::absent ? defaults_[key] : own;
+  return object_.has(key) ? object_[key] : defaults_[key];
 }
 
 void entry_reader::finish() const {

@@ -71,12 +71,10 @@ std::vector<Table> tables() {
   };
 }
 
-std::string locate(std::string_view file, std::string_view name) { return fmt::format("{}.json: {}", file, name); }
-
 std::unique_ptr<data_element> make_entry(const Table& table, const std::string& file, const std::string& name) {
   const auto fits = std::ranges::find_if(table.kinds, [&](const Kind& kind) { return name.starts_with(kind.prefix); });
   if (fits == table.kinds.end()) {
-    throw engine::ContentError(locate(file, name),
+    throw engine::ContentError(fmt::format("{}.json: {}", file, name),
                                fmt::format("names in this table start with \"{}\"", table.kinds.back().prefix));
   }
   std::unique_ptr<data_element> entry = fits->make();
@@ -91,7 +89,7 @@ void read_entry(data_element& entry, const engine::Json& document) {
     entry.read_fields(fields);
     fields.finish();
   } catch (const engine::ContentError& error) {
-    throw engine::ContentError(locate(entry.file, entry.name), error.what());
+    throw engine::ContentError(entry.origin(), error.what());
   }
 }
 

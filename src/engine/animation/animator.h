@@ -49,6 +49,7 @@ class Animator : public Component {
 
   // A path, or the controller itself. Throws ContentError.
   void set_controller(const Json& path_or_controller);
+  const AnimatorController* controller() const { return controller_.get(); }
 
   void set_trigger(std::string_view name);
   void reset_trigger(std::string_view name);
