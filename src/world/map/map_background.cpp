@@ -13,11 +13,11 @@
 namespace reeflark {
 namespace {
 
-constexpr float kSheetHeight = 480;  // enough for the tallest phone
+constexpr float kSheetHeight = 600;  // enough for the tallest phone
 constexpr float kSeam = 0.5F;        // sheets overlap, so that no hairline shows between them
 constexpr float kTideWidth = 40;
 constexpr float kTideHeight = 120;
-constexpr float kTitleY = 287;
+constexpr float kTitleY = 298;
 constexpr float kTitleInset = 112;
 
 }  // namespace

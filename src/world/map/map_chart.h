@@ -13,7 +13,7 @@ class map_background;
 // click.
 class map_chart : public engine::Component, public engine::DragHandler {
  public:
-  static constexpr float kCanvasUnitsPerMapUnit = 2;
+  static constexpr float kCanvasUnitsPerMapUnit = 1.6F;
   static constexpr float kMiddleY = 178;  // the map y in the middle of the screen
 
   // The cloud bank that hangs over the end of the last visible sheet.

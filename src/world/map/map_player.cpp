@@ -5,6 +5,7 @@
 #include "data/data_place.h"
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
+#include "engine/scene/world.h"
 #include "gameplay/game.h"
 #include "gameplay/game_sonar.h"
 #include "player/player.h"
@@ -14,8 +15,11 @@
 namespace reeflark {
 namespace {
 
-constexpr float kDotPitch = 6;
-constexpr float kDotSize = 3.6F;
+constexpr float kDotPitch = 7;
+constexpr float kDotSize = 5;
+// At rest the ship is drawn beside its place, so as not to hide it.
+constexpr engine::Vec3 kBerth{-29, 2, 0};
+constexpr float kBerthingRate = 6;
 
 }  // namespace
 
@@ -47,6 +51,8 @@ void map_player::late_update() {
   const player_ship& ship = *player::ins->ship;
   const engine::Vec2 pos_player = ship.position();
   marker->position = {pos_player, 0};
+  const engine::Vec3 berth = ship.place_now() ? kBerth : engine::Vec3(0);
+  hull->position = engine::lerp(hull->position, berth, engine::delta_time() * kBerthingRate);
   obj_moving->set_active(ship.moving());
   myLine->set_active(ship.moving());
   if (!ship.moving()) return;
