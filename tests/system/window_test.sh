@@ -15,7 +15,8 @@ has_first_quest() {
 other=$(xdotool search --maxdepth 0 '' 2>/dev/null | head -n 1)
 eventually "the first quest in the save" has_first_quest
 
-xdotool windowsize --sync "$window" 700 800 sleep 1
+xdotool windowsize "$window" 700 800
+sleep 1
 quit_game TERM
 first_save=$(stored player_data)
 stored addon_setting | grep -q '^{"language":"0", ' || fail "the settings were not stored"
