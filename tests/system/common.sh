@@ -32,7 +32,8 @@ start_display() {
 
 # start_game PROGRAM [OPTION...] sets $game and $window.
 start_game() {
-  "$@" >"$scratch/output" 2>&1 &
+  # A script's background jobs would ignore SIGINT.
+  env --default-signal=INT "$@" >"$scratch/output" 2>&1 &
   game=$!
   window=$(timeout 100 xdotool search --sync --onlyvisible --name '^Reeflark$') || fail "no window: $(cat "$scratch/output")"
 }
