@@ -47,6 +47,8 @@ struct ItemNeedOwnPair {
   const data_item_element* item = nullptr;
   int need = 0;
   int own = 0;
+
+  bool operator==(const ItemNeedOwnPair&) const = default;
 };
 
 struct SkinNumPair {

@@ -43,9 +43,8 @@ void fill_layers([[maybe_unused]] const InterfaceLayers& layers, [[maybe_unused]
   // The heads-up display.
   build_hud(layers);
 
-  // The bottom bar and its pages.
-
-  // Windows.
+  build_bottom_bar(layers);
+  build_windows(layers);
 
   // Online views and developer tools.
   add_online_views(layers);

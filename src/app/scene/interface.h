@@ -22,5 +22,7 @@ void add_developer_views(const InterfaceLayers& layers, const Launch& launch);
 // A screen-filling canvas for a scene that has no interface of its own.
 kit::Ui add_lone_canvas(engine::Node& scene);
 void build_hud(const InterfaceLayers& layers);
+void build_bottom_bar(const InterfaceLayers& layers);
+void build_windows(const InterfaceLayers& layers);
 
 }  // namespace reeflark

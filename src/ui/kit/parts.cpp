@@ -56,16 +56,23 @@ void Sway::update() {
   node().position.y += bob * wave - std::exchange(lifted_, bob * wave);
 }
 
-UpgradeRow::UpgradeRow(Ui place, Text sprite, Tone tone, Text button_name, Action on_buy) : node(place), tone_(tone) {
+UpgradeRow::UpgradeRow(Ui place, Text sprite, Tone tone) : node(place), tone_(tone) {
   icon = place.as_card().pad(5, 4).tile(sprite, tone);
   const Ui lines = place.column("lines").grow().centered().gap(1);
   const Ui title = lines.row("title");
   name = title.label("name", kName);
-  level = title.tag("level");
-  info = lines.label("info", kNote);
+  tags = title.row("tags");
+  level = Ui(*tags).tag("level");
+  details = lines.column("details").gap(0);
+  info = Ui(*details).label("info", kNote);
   reason_ = lines.label("reason", kNote).hidden();
-  buy = place.repeat_button(button_name, "upgrade", std::move(on_buy));
+  controls = place.row("controls").gap(3);
   padlock_ = place.icon("locked", 24).width(kPriceWidth).hidden();
+}
+
+UpgradeRow::UpgradeRow(Ui place, Text sprite, Tone tone, Text button_name, Action on_buy)
+    : UpgradeRow(place, sprite, tone) {
+  buy = Ui(*controls).repeat_button(button_name, "upgrade", std::move(on_buy));
 }
 
 void UpgradeRow::set_locked(Text reason) const {
@@ -76,9 +83,7 @@ void UpgradeRow::set_locked(Text reason) const {
   Ui(icon->node()).plate(Look::tile, locked ? Tone::grey : tone_);
   icon->color.a = locked ? 0.45F : 1;
   name->color = locked ? kMuted : kInk;
-  show(level, !locked);
-  show(info, !locked);
-  show(buy, !locked);
+  for (engine::Node* part : {tags, details, controls}) show(part, !locked);
   show(reason_, locked);
   show(padlock_, locked);
 }

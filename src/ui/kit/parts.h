@@ -89,7 +89,9 @@ class Sway : public engine::Component {
 // An icon tile, a name with a level tag, a line below and a price button: the row of every upgrade list.
 struct UpgradeRow {
   UpgradeRow() = default;
-  // Turns `place` into the row. The button repeats while it is held.
+  // Turns `place` into the row, as yet without controls.
+  UpgradeRow(Ui place, Text sprite, Tone tone);
+  // The same with the price button, which repeats while it is held.
   UpgradeRow(Ui place, Text sprite, Tone tone, Text button_name, Action on_buy);
 
   // With a reason it greys out and shows that and a padlock in place of its level, line and button.
@@ -101,6 +103,10 @@ struct UpgradeRow {
   HyperText* level = nullptr;
   HyperText* info = nullptr;
   PriceButton* buy = nullptr;
+  // Where more goes: beside the level, under the line, and at the right end.
+  engine::Node* tags = nullptr;
+  engine::Node* details = nullptr;
+  engine::Node* controls = nullptr;
 
  private:
   Tone tone_ = Tone::blue;
