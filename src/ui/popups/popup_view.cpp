@@ -2,6 +2,7 @@
 
 #include "devtools/godmod.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/stage.h"
 #include "ui/ui.h"
 
 namespace reeflark {
@@ -18,16 +19,8 @@ kit::Ui popup_view::Card(kit::Text title_code, kit::Text icon, float width) cons
 
 HyperText* popup_view::title() const { return node().find("panel/ribbon/title")->get<HyperText>(); }
 
-kit::Ui popup_view::Stage(const kit::Ui& body, Tone tone, float height) {
-  const kit::Ui stage = body.child("stage").plate(Look::pastel, tone).height(height);
-  stage.child("light").clips().icon("rays", height * 1.7F).node().add<kit::Sway>().spin = 14;
-  stage.icon("sparkle", 15).at(At::top_right, 24, 12).node().add<kit::Sway>().pulse = 0.25F;
-  stage.icon("sparkle", 10).at(At::bottom_left, 30, 14).node().add<kit::Sway>().pulse = -0.25F;
-  return stage;
-}
-
 HyperText* popup_view::Emblem(const kit::Ui& body, Tone tone, kit::Text sprite, float number_y) {
-  const auto emblem = Stage(body, tone, 112).icon(sprite, 96);
+  const auto emblem = kit::stage(body, tone, 112).icon(sprite, 96);
   emblem.node().add<kit::Sway>().pulse = 0.03F;
   return emblem.label("number", kit::kDisplay.sized(30)).size(58, 36).at(At::center, 0, number_y);
 }

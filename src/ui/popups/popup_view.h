@@ -17,8 +17,6 @@ class popup_view : public ui_view {
   kit::Ui Card(kit::Text title_code, kit::Text icon, float width = kit::kPopupWidth) const;
   // The card's title, for one that has no fixed code.
   HyperText* title() const;
-  // A coloured stage with slowly turning rays, for what is being celebrated.
-  static kit::Ui Stage(const kit::Ui& body, kit::Tone tone, float height);
   // An emblem on a stage with a number on it.
   static HyperText* Emblem(const kit::Ui& body, kit::Tone tone, kit::Text sprite, float number_y);
   // A tilted sticker on the top left corner.

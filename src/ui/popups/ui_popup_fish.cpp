@@ -5,13 +5,14 @@
 #include "data/data_sprite.h"
 #include "ui/kit/fish_tone.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/stage.h"
 
 namespace reeflark {
 
 void ui_popup_fish::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("", "");
   text_name = title();
-  const kit::Ui stage = Stage(body, Tone::blue, 142);
+  const kit::Ui stage = kit::stage(body, Tone::blue, 142);
   backdrop = stage;
   const auto picture = stage.icon("", 0).size(190, 134);
   img_sprite = picture;

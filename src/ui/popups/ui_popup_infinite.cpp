@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/stage.h"
 #include "ui/ui.h"
 #include "ui/ui_effect.h"
 
@@ -60,7 +61,7 @@ class ui_popup_infinite_reward_cell : public ui_cell<const data_fish_infinite_el
 
 void ui_popup_infinite::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("popup_infinite_title", "text_infinite", 310);
-  const kit::Ui stage = Stage(body, Tone::gold, 96).row("record").centered().gap(8);
+  const kit::Ui stage = kit::stage(body, Tone::gold, 96).row("record").centered().gap(8);
   stage.icon(endless_fish().icon(), 88);
   stage.icon("lv", 28);
   text_lv = stage.label("lv", kit::kDisplay.sized(32)).width(96);

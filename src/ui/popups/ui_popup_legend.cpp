@@ -7,12 +7,13 @@
 #include "player/player.h"
 #include "player/player_currency.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/stage.h"
 
 namespace reeflark {
 
 void ui_popup_legend::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("popup_legend_title", "text_legend");
-  const kit::Ui pair = Stage(body, Tone::gold, 96).row("pair").centered().gap(2);
+  const kit::Ui pair = kit::stage(body, Tone::gold, 96).row("pair").centered().gap(2);
   pair.icon("amber", 68);
   pair.label("twice", kit::kDisplay.sized(32))->set_text("×2");
   text_popup_legend_amber = body.label("amber", kit::kParagraph.sized(12));

@@ -8,6 +8,7 @@
 #include "player/player_skin.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
+#include "ui/kit/stage.h"
 #include "ui/ui.h"
 #include "ui/ui_warning.h"
 
@@ -21,7 +22,7 @@ constexpr int kPips = 5;
 void ui_popup_skin::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("", "");
   text_name = title();
-  const kit::Ui stage = Stage(body, Tone::purple, 132);
+  const kit::Ui stage = kit::stage(body, Tone::purple, 132);
   img_sprite = stage.icon("", 108).at(At::center, 0, 7);
   img_type = stage.tile("", Tone::cream, 30).at(At::top_left, 5, 5);
   const kit::Ui pips = stage.row("pips").centered().gap(1).bottom(17, 4);

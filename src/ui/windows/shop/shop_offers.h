@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "ui/buff_offer.h"
+#include "ui/kit/parts.h"
+#include "ui/kit/view.h"
+
+namespace reeflark {
+
+// The shop's two rows that content/SO/shop.json fills.
+
+struct shop_settings {
+  struct vip_skin {
+    int need_days = 0;
+    const data_skin_element* skin = nullptr;
+  };
+
+  BuffOffer buff;
+  std::vector<vip_skin> skins;
+
+  // Throws ContentError when the file is broken.
+  static shop_settings load();
+};
+
+class ui_win_shop_special_buff : public ui_view {
+ public:
+  explicit ui_win_shop_special_buff(const BuffOffer& sold) : offer(sold) {}
+  void Refresh_UI() override;
+
+ private:
+  void Build(kit::Ui root) override;
+
+  const BuffOffer offer;
+  kit::UpgradeRow row;
+};
+
+// The next skin that claiming the daily gift earns.
+class ui_win_shop_special_vip_skin : public ui_view {
+ public:
+  explicit ui_win_shop_special_vip_skin(std::vector<shop_settings::vip_skin> ladder) : skins(std::move(ladder)) {}
+  void Refresh_UI() override;
+
+ private:
+  void Build(kit::Ui root) override;
+  void Click();
+
+  const std::vector<shop_settings::vip_skin> skins;  // by ascending days
+  const shop_settings::vip_skin* skin_target = nullptr;
+  kit::UpgradeRow row;
+};
+
+}  // namespace reeflark
