@@ -14,7 +14,8 @@ struct LateGame {
 
   LateGame() {
     while (!player::isLoaded()) frame();
-    player::ins->LoadCloud(engine::ContentStore({engine::program_directory()}).read("fixtures/saves/late.json").value());
+    player::ins->LoadCloud(
+        engine::ContentStore({engine::program_directory()}).read("fixtures/saves/late.json").value());
     player::ins->Save();
   }
 

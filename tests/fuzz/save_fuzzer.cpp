@@ -41,15 +41,17 @@ void collect_values(Json& value, std::vector<Json*>& values) {
 
 // Flipping bytes mostly just breaks the JSON, so three mutations in four put an awkward value in its place instead.
 extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t max_size, unsigned seed) {
-  static const std::vector<Json> kAwkward = {"2147483647", "-2147483648", "-1",     "0",    "1",  "47",          "1E+38",
-                                             "1E+308",     "-1E+308",     "1E-320", "true", "",   Json::array(), Json::object()};
+  static const std::vector<Json> kAwkward = {"2147483647",  "-2147483648", "-1",      "0",      "1",    "47",
+                                             "1E+38",       "1E+308",      "-1E+308", "1E-320", "true", "",
+                                             Json::array(), Json::object()};
   engine::Random random(seed);
   std::optional<Json> save = Json::parse(text_of(data, size));
   if (!save || random.range(0, 4) == 0) return LLVMFuzzerMutate(data, size, max_size);
 
   std::vector<Json*> values;
   collect_values(*save, values);
-  *values[random.range(0, static_cast<int>(values.size()))] = kAwkward[random.range(0, static_cast<int>(kAwkward.size()))];
+  *values[random.range(0, static_cast<int>(values.size()))] =
+      kAwkward[random.range(0, static_cast<int>(kAwkward.size()))];
   return save->save_text().copy(reinterpret_cast<char*>(data), max_size);
 }
 

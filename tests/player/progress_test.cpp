@@ -173,7 +173,8 @@ TEST_F(Progress, ConditionsReadTheRankOfTheDimensionThatTheyName) {
   for (const auto& [condition, holds] : cases) {
     EXPECT_EQ(condition.check_condition(), holds) << engine::enum_name(condition.type);
   }
-  EXPECT_FALSE(DimensionalConditionChecker{DimensionalConditionChecker::Check_Mode::Check_Conditions}.check_condition());
+  EXPECT_FALSE(
+      DimensionalConditionChecker{DimensionalConditionChecker::Check_Mode::Check_Conditions}.check_condition());
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_F(Save, ALoadRaisesItsEventsInOrder) {
   start();
   std::string heard;
   const engine::Object listener;
-  for (auto [event, letter] : {std::pair{&Refresher::Initiate, 'I'}, {&Refresher::Skin, 'S'}, {&Refresher::Load, 'L'}}) {
+  for (auto [event, letter] :
+       {std::pair{&Refresher::Initiate, 'I'}, {&Refresher::Skin, 'S'}, {&Refresher::Load, 'L'}}) {
     event->add(listener, [&heard, heard_as = letter] { heard += heard_as; });
   }
   me().Load();

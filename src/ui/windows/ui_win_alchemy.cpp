@@ -56,7 +56,8 @@ void ui_win_alchemy::OnSlider_potion() {
 
   const std::vector<CurNumPair> rewards = reward_calculator ? reward_calculator(potions()) : std::vector<CurNumPair>();
   img_reward->sprite = rewards.empty() ? "" : rewards.front().currency->icon;
-  text_reward->set_text(rewards.empty() ? "" : stringFormat::get_language("alert_currency_get", {std::floor(rewards.front().num)}));
+  text_reward->set_text(
+      rewards.empty() ? "" : stringFormat::get_language("alert_currency_get", {std::floor(rewards.front().num)}));
 }
 
 void ui_win_alchemy::OnClick_play() {

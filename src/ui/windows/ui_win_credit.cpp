@@ -26,7 +26,8 @@ void follow(kit::PriceButton* button, bool& rewarded, const std::string& mail_te
 
 void show_follow(kit::PriceButton* button, bool rewarded) {
   button->tone = rewarded ? Tone::gold : Tone::blue;
-  button->show(rewarded ? stringFormat::get_quad("check") : data::ins->currecny->diamond()->toStringFormat(kFollowDiamonds, true),
+  button->show(rewarded ? stringFormat::get_quad("check")
+                        : data::ins->currecny->diamond()->toStringFormat(kFollowDiamonds, true),
                true);
 }
 
@@ -41,12 +42,20 @@ void ui_win_credit::Build(kit::Ui /*root*/) {
 
   body.heading("credit_follow");
   const kit::Ui buttons = body.row("buttons").centered().gap(10);
-  button_twitter = buttons.price_button("twitter", "network_twitter", [this] {
-    follow(button_twitter, account().reward_twitter, "Twitter Reward", service_settings().links.twitter_page);
-  }).width(120);
-  button_facebook = buttons.price_button("facebook", "network_facebook", [this] {
-    follow(button_facebook, account().reward_facebook, "Facebook Reward", service_settings().links.facebook_page);
-  }).width(120);
+  button_twitter = buttons
+                       .price_button("twitter", "network_twitter",
+                                     [this] {
+                                       follow(button_twitter, account().reward_twitter, "Twitter Reward",
+                                              service_settings().links.twitter_page);
+                                     })
+                       .width(120);
+  button_facebook = buttons
+                        .price_button("facebook", "network_facebook",
+                                      [this] {
+                                        follow(button_facebook, account().reward_facebook, "Facebook Reward",
+                                               service_settings().links.facebook_page);
+                                      })
+                        .width(120);
 }
 
 void ui_win_credit::Refresh_UI() {

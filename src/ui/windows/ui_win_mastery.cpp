@@ -2,8 +2,8 @@
 
 #include "data/data_currency.h"
 #include "data/data_mastery.h"
-#include "data/value_pairs.h"
 #include "data/data_tutorial.h"
+#include "data/value_pairs.h"
 #include "player/feedback.h"
 #include "player/player_mastery.h"
 #include "player/shortcuts.h"
@@ -28,8 +28,10 @@ class ui_win_mastery_cell : public ui_cell<ui_win_mastery::MasteryLvPair> {
   void Build(kit::Ui root) override {
     text_lv = root.as_card().height(kLevelRow).label("level", kit::kSmall.centered()).width(34);
     text_info = root.label("info", kit::kBody.sized(10).wrapped()).grow();
-    button_tutorial = root.icon_button("help", "help", Tone::blue, [this] { ui::ins->popup->Add_tutorial(tutorial()->name); }, 22)
-                          .plate(Look::round, Tone::blue);
+    button_tutorial =
+        root.icon_button(
+                "help", "help", Tone::blue, [this] { ui::ins->popup->Add_tutorial(tutorial()->name); }, 22)
+            .plate(Look::round, Tone::blue);
   }
 
   void Refresh_UI() override {

@@ -57,7 +57,8 @@ void ui_win_menu::Build_Skipper(kit::Ui row) {
 }
 
 void ui_win_menu::add(std::string_view name, std::string_view sprite, kit::Action on_click, Test shown, Test has_news) {
-  const kit::Ui tile = kit::Ui(*grid_).child(fmt::format("open_{}", name)).plate(Look::card).as_button(std::move(on_click));
+  const kit::Ui tile =
+      kit::Ui(*grid_).child(fmt::format("open_{}", name)).plate(Look::card).as_button(std::move(on_click));
   tile.icon(sprite, 36).at(At::top, 0, 7);
   tile.caption(fmt::format("menu_{}", name), kit::kBody.sized(10).centered()).bottom(14, 6, 3);
   entries_.push_back({tile, tile.badge(), shown, has_news});

@@ -15,7 +15,8 @@ bool can_lower() { return !can_open() && dimension().current_dimension_difficult
 bool can_close() { return !can_open() && !can_lower(); }
 
 void ask(std::string_view question, void (player_dimension::*change)(), const TextArgs& options = {}) {
-  confirm(question, [change] { (dimension().*change)(); }, options);
+  confirm(
+      question, [change] { (dimension().*change)(); }, options);
   Refresher::UI.raise();
 }
 
@@ -52,7 +53,8 @@ void ui_win_parallel::Build(kit::Ui /*root*/) {
 
   button_open = body.text_button("open_door", "win_parallel_open", Tone::purple, OnClick_Open).size(190, 38);
   button_close = body.text_button("close_door", "win_parallel_close", Tone::red, OnClick_Close).size(190, 38);
-  button_downgrade = body.text_button("downgrade", "win_parallel_downgrade", Tone::blue, OnClick_Downgrade).size(190, 38);
+  button_downgrade =
+      body.text_button("downgrade", "win_parallel_downgrade", Tone::blue, OnClick_Downgrade).size(190, 38);
 }
 
 void ui_win_parallel::Refresh_UI() {

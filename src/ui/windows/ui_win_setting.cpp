@@ -2,6 +2,7 @@
 
 #include "core/addon_setting.h"
 #include "core/main_hub.h"
+#include "engine/base/enum_names.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/toggle.h"
 #include "online/addon.h"
@@ -35,7 +36,8 @@ kit::Ui setting_row(kit::Ui page, std::string_view name) {
 }
 
 int frame_rate_choice() {
-  return static_cast<int>(std::lower_bound(kFrameRates.begin(), kFrameRates.end() - 1, settings().fps()) - kFrameRates.begin());
+  return static_cast<int>(std::lower_bound(kFrameRates.begin(), kFrameRates.end() - 1, settings().fps()) -
+                          kFrameRates.begin());
 }
 
 std::string id_line(std::string_view code, const std::string& id) {
@@ -62,10 +64,12 @@ void ui_win_setting::Build(kit::Ui /*root*/) {
 void ui_win_setting::Build_Game(kit::Ui page) {
   // Each language names itself, so that it can be found from any other.
   const kit::Made<kit::Options> languages =
-      page.card("panel_language").pad(7, 0).options("language", {"English", "한국어", "日本語", "简体", "繁體"}, [](int no) {
-        settings().Set_Language(no);
-        Refreshser();
-      });
+      page.card("panel_language")
+          .pad(7, 0)
+          .options("language", {"English", "한국어", "日本語", "简体", "繁體"}, [](int no) {
+            settings().Set_Language(no);
+            Refreshser();
+          });
   languages.grow();
   redraws_.emplace_back([=] { languages->select(static_cast<int>(addon_setting::language())); });
 
@@ -84,7 +88,8 @@ void ui_win_setting::Build_Game(kit::Ui page) {
 }
 
 void ui_win_setting::Build_Screen(kit::Ui page) {
-  add_options(page, "fps", {"15", "30", "60"}, frame_rate_choice, [](int no) { settings().set_fps(kFrameRates.at(no)); });
+  add_options(page, "fps", {"15", "30", "60"}, frame_rate_choice,
+              [](int no) { settings().set_fps(kFrameRates.at(no)); });
   add_options(
       page, "resolution", {"setting_low", "setting_medium", "setting_high"},
       [] { return kLowestResolution - settings().resolution(); },
@@ -101,8 +106,9 @@ void ui_win_setting::Build_Sound(kit::Ui page) {
   add_toggle(page, "mute", &addon_setting::mute, &addon_setting::set_mute);
   for (const sound_group group : {sound_group::bgm, sound_group::sfx, sound_group::ambient}) {
     const std::string name = fmt::format("volume_{}", engine::enum_name(group));
-    engine::Slider* slider =
-        setting_row(page, name).slider(name, [group](float volume) { settings().Set_volume(group, volume); }).width(186);
+    engine::Slider* slider = setting_row(page, name)
+                                 .slider(name, [group](float volume) { settings().Set_volume(group, volume); })
+                                 .width(186);
     redraws_.emplace_back([=] { slider->set_value(settings().Get_volume(group)); });
   }
   add_toggle(page, "sound_sonar", &addon_setting::sound_sonar, &addon_setting::set_sound_sonar);

@@ -38,23 +38,27 @@ class ui_bottom_page_amber_cell : public ui_view {
     const kit::Ui controls(*row.controls);
     button_refund = controls.icon_button("refund", "minus", Tone::red, [this] { Click_Refund(); });
     controls.icon_button("portal", "map_special_portal", Tone::purple, [this] { player::ins->ship->Portal(place); });
-    controls.text_button("travel", "place_travel", Tone::blue, [this] { Click_ShortCut(place); }).size(46, 30).pad(3, 0, 3, 2.6F);
+    controls.text_button("travel", "place_travel", Tone::blue, [this] { Click_ShortCut(place); })
+        .size(46, 30)
+        .pad(3, 0, 3, 2.6F);
   }
 
   void Refresh_UI() override {
     row.name->set_code(place->name);
     if (!place->isInteractable()) {
       const bool asleep = place->isVisible();
-      return row.set_locked(stringFormat::get_language(asleep ? "place_legend_asleep" : "opens_at", {rank_text(place->rank)}));
+      return row.set_locked(
+          stringFormat::get_language(asleep ? "place_legend_asleep" : "opens_at", {rank_text(place->rank)}));
     }
 
     const player_place_element& state = progress();
     row.set_locked("");
     row.level->set_text(fmt::format("Lv.{}", state.lv_now()));
     row.info->set_text(state.Get_Stat_Info());
-    text_need->set_text(state.lv < place->upgrade_manager.lv_max_now()
-                            ? fmt::format("{} : {}", stringFormat::get_language("next"), state.Upgrade_need().toStringFormat(true))
-                            : capped_text(place->upgrade_manager));
+    text_need->set_text(
+        state.lv < place->upgrade_manager.lv_max_now()
+            ? fmt::format("{} : {}", stringFormat::get_language("next"), state.Upgrade_need().toStringFormat(true))
+            : capped_text(place->upgrade_manager));
     kit::show(button_refund, state.lv > 0);
   }
 

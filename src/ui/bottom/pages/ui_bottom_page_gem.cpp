@@ -26,8 +26,9 @@ class ui_bottom_page_gem_cell : public ui_cell<const data_relic_element*> {
 
     const int need = Data()->Get_needNum(relic.lv);
     img_bar->set_value(relic.isLvMax() ? 1 : static_cast<float>(relic.num) / static_cast<float>(need));
-    img_bar->text->set_text(relic.isLvMax() ? std::string(kMaxText)
-                                            : stringFormat::bigNum_toString(relic.num) + '/' + stringFormat::bigNum_toString(need));
+    img_bar->text->set_text(relic.isLvMax()
+                                ? std::string(kMaxText)
+                                : stringFormat::bigNum_toString(relic.num) + '/' + stringFormat::bigNum_toString(need));
   }
 
   kit::UpgradeRow row;

@@ -23,7 +23,9 @@ class ui_bottom_page_mastery_cell : public ui_cell<Mastery> {
   void Build(kit::Ui root) override {
     row = {root, "", Tone::blue};
     row.info->set_type(kit::kNote.sized(8.5F).wrapped());
-    row.buy = kit::Ui(*row.controls).price_button("learn", "mastery_learn", [this] { ui::ins->window->mastery->Open(Data()); });
+    row.buy = kit::Ui(*row.controls).price_button("learn", "mastery_learn", [this] {
+      ui::ins->window->mastery->Open(Data());
+    });
   }
 
   void Refresh_UI() override {

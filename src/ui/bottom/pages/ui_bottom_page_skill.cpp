@@ -72,7 +72,8 @@ class ui_bottom_page_skill_element : public ui_view {
     button_boost = small_switch(switches, "boost", [this] { Click_boost(); });
     img_boost_cooltime = kit::Ui(button_boost->node()).bar("cooling", Tone::red, 5).bottom(5, -1.5F, 3);
     row.buy = controls.price_button("charge", "skill_use", [this] { Click_mana(); }).width(kButtonWidth);
-    controls.icon_button("charge_fast", "bolt", Tone::blue, [this] { skills().Charge_skill(mySkill); }, 24);
+    controls.icon_button(
+        "charge_fast", "bolt", Tone::blue, [this] { skills().Charge_skill(mySkill); }, 24);
   }
 
   void Refresh_UI() override {
@@ -124,8 +125,9 @@ class ui_bottom_page_skill_buff : public ui_view {
   }
 
   void add_offer(std::string_view name, const BuffOffer& offer) {
-    kit::PriceButton* button =
-        kit::Ui(*row.controls).price_button(name, "", [offer] { offer.ask(duration(offer, true)); }).width(kButtonWidth + 5);
+    kit::PriceButton* button = kit::Ui(*row.controls)
+                                   .price_button(name, "", [offer] { offer.ask(duration(offer, true)); })
+                                   .width(kButtonWidth + 5);
     kit::show(button->caption, true);
     offers.emplace_back(offer, button);
   }
@@ -152,7 +154,8 @@ void ui_bottom_page_skill::Build(kit::Ui /*root*/) {
   const auto [header, body] = Page("page_skill", "bolt");
   bar_mana = header.bar("mana", Tone::purple, 17).width(104);
   kit::Ui(bar_mana->node()).icon("mana", 22).at(At::left, -8);
-  const kit::Ui potion = header.button("use_potion", Tone::blue, Click_PotionUse).size(62, kit::kSmallButton).pad(3, 0, 5, 2);
+  const kit::Ui potion =
+      header.button("use_potion", Tone::blue, Click_PotionUse).size(62, kit::kSmallButton).pad(3, 0, 5, 2);
   potion.icon("potion", 18);
   text_potion = potion.label("count", kit::kButtonText.sized(11));
 

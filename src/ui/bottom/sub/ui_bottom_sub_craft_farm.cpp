@@ -59,8 +59,10 @@ class ui_bottom_sub_craft_farm_element : public ui_cell<const data_farm_element*
 void ui_bottom_sub_craft_farm::Build(kit::Ui root) {
   const kit::Ui panel = sub_panel(root).gap(2);
   const kit::Ui header = panel.row("header");
-  buttons = header.options("kind", {"farm_kind_main", "farm_kind_sub", "farm_kind_dock", "farm_kind_gold"},
-                           [this](int no) { Click_Type(no); }).grow();
+  buttons = header
+                .options("kind", {"farm_kind_main", "farm_kind_sub", "farm_kind_dock", "farm_kind_gold"},
+                         [this](int no) { Click_Type(no); })
+                .grow();
   header.help_button("tutorial_farm");
   pool = kit::list_of<ui_bottom_sub_craft_farm_element>(panel.column("shelf").height(55).scroll_sideways("parts"));
   text_stat = panel.label("stat", kit::kBody.in(kit::kGain).centered());

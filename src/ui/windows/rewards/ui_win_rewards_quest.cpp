@@ -17,7 +17,8 @@ using Group = ui_win_rewards_quest::Group;
 
 class ui_win_rewards_quest_group_cell : public ui_cell<const data_quest_element*> {
   void Build(kit::Ui root) override {
-    button = root.as_row().height(24).pad(7, 0).as_button([this] { ui::ins->popup->Add_Quest(Data(), ui_popup::State::none); });
+    button = root.as_row().height(24).pad(7, 0).as_button(
+        [this] { ui::ins->popup->Add_Quest(Data(), ui_popup::State::none); });
     img_state = root.icon("", 15);
     ui_quest_name = root.label("name", kit::kBody).grow();
   }

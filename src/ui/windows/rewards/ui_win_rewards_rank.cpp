@@ -20,8 +20,8 @@ class ui_win_rewards_rank_cell_icon : public ui_cell<std::string> {
 
 class ui_win_rewards_rank_cell : public ui_cell<int> {
   void Build(kit::Ui root) override {
-    const kit::Made<engine::Group> content = root.add<engine::Group>("content").as_row().pad(6, 0).gap(7);
-    canvasGroup = content;
+    const kit::Ui content = root.row("content").pad(6, 0).gap(7);
+    canvasGroup = &content.node().add<engine::Group>();
     root.height(36);
     text_rank = content.icon("rank", 28).label("rank", kit::kName.light().centered()).fill(3, 0, 3, 1);
     text_field = content.label("field", kit::kName.sized(11.5F)).grow();

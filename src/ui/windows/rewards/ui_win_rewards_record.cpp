@@ -26,10 +26,11 @@ class ui_win_rewards_record_cell : public ui_cell<std::string> {
     const std::optional<CurNumPair> reward = state.element->reward_now(state.rank);
 
     node().name = Data();
-    text_progress->set_text(
-        reward ? fmt::format("{} <style=leafgreen><size=10>Lv.{}</size></style> ({} / {})", name, int64_t{state.rank} + 1, count,
-                             stringFormat::bigNum_toString(state.element->reward_need_now(state.rank)))
-               : fmt::format("{} ({})", name, count));
+    text_progress->set_text(reward
+                                ? fmt::format("{} <style=leafgreen><size=10>Lv.{}</size></style> ({} / {})", name,
+                                              int64_t{state.rank} + 1, count,
+                                              stringFormat::bigNum_toString(state.element->reward_need_now(state.rank)))
+                                : fmt::format("{} ({})", name, count));
     bar_numRate->set_value(state.Get_reward_progress());
     button_reward->button->interactable = state.Can_reward();
     button_reward->tone = state.Can_reward() ? Tone::green : Tone::grey;

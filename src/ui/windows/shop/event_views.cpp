@@ -31,7 +31,8 @@ TextArgs time_left(const data_events_element& event) {
 }
 
 // A picture, a name and a line; gives the row, for a button to follow.
-kit::Ui offer_row(kit::Ui place, std::string_view sprite, Tone tone, std::string_view name_code, std::string_view line_code) {
+kit::Ui offer_row(kit::Ui place, std::string_view sprite, Tone tone, std::string_view name_code,
+                  std::string_view line_code) {
   place.as_card().tile(sprite, tone);
   const kit::Ui lines = place.column("lines").grow().centered().gap(0);
   lines.caption(name_code, kit::kName);

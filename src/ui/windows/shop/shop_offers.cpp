@@ -25,7 +25,9 @@ shop_settings shop_settings::load() {
 
 void ui_win_shop_special_buff::Build(kit::Ui root) {
   row = {root, "buff", Tone::gold};
-  row.buy = kit::Ui(*row.controls).price_button("buy_buff", "", [this] { offer.ask(stringFormat::sec_toTime(offer.time_buff)); });
+  row.buy = kit::Ui(*row.controls).price_button("buy_buff", "", [this] {
+    offer.ask(stringFormat::sec_toTime(offer.time_buff));
+  });
 }
 
 void ui_win_shop_special_buff::Refresh_UI() {

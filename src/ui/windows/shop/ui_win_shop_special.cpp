@@ -25,8 +25,10 @@ std::string contents_text(const std::vector<CurNumPair>& gift) {
 void ui_win_shop_special::Build(kit::Ui /*root*/) {
   const kit::Ui body = Frame("menu_shop", "shop", 0).gap(6);
   const kit::Ui gifts = body.grid("gifts", 2, 112).gap(6);
-  daily_ = add_gift(gifts, "daily", "gift", [this] { rewards().Get_daily_reward(kit::point_of(daily_.button->node()), false); });
-  vip_ = add_gift(gifts, "daily_vip", "vip", [this] { rewards().Get_daily_vip_reward(kit::point_of(vip_.button->node()), false); });
+  daily_ = add_gift(gifts, "daily", "gift",
+                    [this] { rewards().Get_daily_reward(kit::point_of(daily_.button->node()), false); });
+  vip_ = add_gift(gifts, "daily_vip", "vip",
+                  [this] { rewards().Get_daily_vip_reward(kit::point_of(vip_.button->node()), false); });
   Build_Store(body.column("store"));
   const shop_settings offers = shop_settings::load();
   body.add<ui_win_shop_special_buff>("buff", offers.buff);
@@ -54,7 +56,8 @@ void ui_win_shop_special::Build_Store(kit::Ui section) {
   const kit::Ui header = section.row("header").height(26).pad(3, 0, 0, 0).gap(8);
   header.caption("shop_store", kit::kName).grow();
   kit::counter(header, "cur_diamond", 66);
-  const kit::Ui refill = header.button("refill", Tone::blue, [] { rewards().store_refill(); }).size(104, 26).pad(5, 0, 6, 2);
+  const kit::Ui refill =
+      header.button("refill", Tone::blue, [] { rewards().store_refill(); }).size(104, 26).pad(5, 0, 6, 2);
   refill.icon("refresh", 15);
   text_store_refill = refill.label("time", kit::kButtonText.sized(10)).grow();
   button_store_skins = kit::list_of<skin_for_sale>(section.grid("shelves", player_www::STORE_MAX, skin_card::kHeight));
@@ -74,7 +77,8 @@ void ui_win_shop_special::Refresh_Gifts() {
   kit::show(daily_.img_done, rewards().daily_date >= today);
 
   const player_currency_element& days = wallet().vip();
-  vip_.text_note->set_text(days.num > 0 ? stringFormat::get_language("win_shop_special_vip_left", {days.toStringFormat(false)}) : "");
+  vip_.text_note->set_text(
+      days.num > 0 ? stringFormat::get_language("win_shop_special_vip_left", {days.toStringFormat(false)}) : "");
   kit::show(vip_.text_note, days.num > 0);
   vip_.text_contents->set_text(contents_text(rewards().daily_vip_reward));
   vip_.button->interactable = rewards().can_daily_vip_reward();
@@ -85,7 +89,8 @@ void ui_win_shop_special::Refresh_Store() {
   button_store_skins->Use_withList(rewards().skin_store);
   const double wait = stringFormat::Ceil_Seconds(rewards().store_time_next() - player_www::server_time(), 60);
   if (wait <= 0) return text_store_refill->set_code("win_shop_special_store_refill");
-  text_store_refill->set_code("win_shop_special_store_refill_time", {stringFormat::sec_toTime_short(wait, false, 2, true)});
+  text_store_refill->set_code("win_shop_special_store_refill_time",
+                              {stringFormat::sec_toTime_short(wait, false, 2, true)});
 }
 
 }  // namespace reeflark

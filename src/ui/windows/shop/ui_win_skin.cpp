@@ -74,7 +74,8 @@ void ui_win_skin::Refresh_UI() {
   }
 
   std::vector<const data_skin_element*> skins = data::ins->skin->dic.at(type).values();
-  std::ranges::sort(skins, {}, [](const data_skin_element* skin) { return std::pair(!wardrobe().owns(skin), skin->name); });
+  std::ranges::sort(skins, {},
+                    [](const data_skin_element* skin) { return std::pair(!wardrobe().owns(skin), skin->name); });
   pool->Use_withList(skins);
   text_slot->set_code(fmt::format("skin_slot_{}", engine::enum_name(type)));
   text_info->set_text(stringFormat::get_language("total") + " : " + wardrobe().Get_Stat(type)->multSum_toString());

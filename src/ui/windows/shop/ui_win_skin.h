@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/data_skin.h"
+#include "engine/widgets/widget.h"
 #include "ui/kit/cell.h"
 #include "ui/ui_win_base.h"
 

@@ -27,7 +27,9 @@ bool can_be_raised(Skin skin) {
 class ui_win_skinrank_cell : public ui_cell<Skin> {
   void Build(kit::Ui root) override {
     row = {root, "", Tone::blue};
-    kit::Ui(row.icon->node()).named("info").as_button([this] { ui::ins->popup->Add_Skin(Data(), ui_popup::SkinState::none); });
+    kit::Ui(row.icon->node()).named("info").as_button([this] {
+      ui::ins->popup->Add_Skin(Data(), ui_popup::SkinState::none);
+    });
     kit::show(row.level, false);
     icon_rank = kit::Ui(*row.tags).add<rank_marks>("ranks");
     row.buy = kit::Ui(*row.controls).price_button("upgrade", "upgrade", [this] { Click_Upgrade(); });
@@ -43,7 +45,8 @@ class ui_win_skinrank_cell : public ui_cell<Skin> {
   }
 
   void Click_Upgrade() const {
-    confirm("warning_skinrank", [skin = Data()] { wardrobe().Upgrade(skin); }, {next_price(Data()).toStringFormat(true)});
+    confirm("warning_skinrank", [skin = Data()] { wardrobe().Upgrade(skin); },
+            {next_price(Data()).toStringFormat(true)});
   }
 
   kit::UpgradeRow row;
@@ -70,7 +73,8 @@ void ui_win_skinrank::Refresh_UI() {
   if (!toggle_filter->on()) {
     // Only the cheapest of each slot.
     std::ranges::stable_sort(skins, {}, &data_skin_element::type);
-    skins.erase(std::unique(skins.begin(), skins.end(), [](Skin a, Skin b) { return a->type == b->type; }), skins.end());
+    skins.erase(std::unique(skins.begin(), skins.end(), [](Skin a, Skin b) { return a->type == b->type; }),
+                skins.end());
   }
 
   text_gem->set_text(fmt::format("{} : {}", stringFormat::get_language("own"), wallet().gem().toStringFormat(true)));
