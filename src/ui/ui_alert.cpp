@@ -23,10 +23,10 @@ constexpr int kRandomTips = 2;
 }  // namespace
 
 ui_alert::ui_alert(engine::Node& layer) {
-  const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::center, 0, 84).plate(Look::hud);
+  const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::top, 0, 128).plate(Look::hud);
   myCanvas = banner;
   myText = banner.pad(13, 7).label("text", kit::kParagraph.in(kit::kWhite));
-  myText->widest = 240;
+  myText->widest = 250;
 }
 
 void ui_alert::wake() {

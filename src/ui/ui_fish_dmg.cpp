@@ -1,5 +1,7 @@
 #include "ui/ui_fish_dmg.h"
 
+#include <array>
+
 #include "core/addon_setting.h"
 #include "engine/animation/ease.h"
 #include "engine/scene/world.h"
@@ -20,8 +22,8 @@ using engine::Vec3;
 constexpr float kPop = 0.4F;
 constexpr float kCriticalSize = 25;
 constexpr float kCriticalRoom = 72;
-// Numbers are scattered around the fish, so that a flurry of hits can be read. Canvas units.
-constexpr engine::Bounds kScatter{{-62, 6}, {8, 62}};
+// Numbers take turns at these spots around the fish, so that a flurry of hits can be read. Canvas units.
+constexpr std::array<engine::Vec2, 7> kSpots{{{-62, 8}, {6, 52}, {-52, 58}, {22, -26}, {-66, -22}, {-18, 82}, {24, 22}}};
 constexpr kit::Color kCriticalOutline = kit::Color::hex(0x7A1F2B);
 
 Vec3 hit_point() {
@@ -56,7 +58,7 @@ void ui_fishDmg::Play(double dmg, bool isCrit) {
   cell.text_dmg->RefreshOutline();
   cell.burst->set_active(isCrit);
 
-  const Vec3 scatter(random.range(kScatter.min.x, kScatter.max.x), random.range(kScatter.min.y, kScatter.max.y), 0);
+  const Vec3 scatter(kSpots[played_++ % kSpots.size()], 0);
   cell.node->position = ui::ins->effect->Get_WorldToPos(hit_point()) * engine::Canvas::kUnitsPerWorldUnit + scatter;
   cell.node->euler.z = random.range(-10.0F, 10.0F);
   start_routine(IE_Play(cell));

@@ -30,6 +30,7 @@ class ui_fishDmg : public engine::Component {
 
   kit::Ui origin_;
   std::vector<Cell> cell_pool_;
+  size_t played_ = 0;
 };
 
 }  // namespace reeflark

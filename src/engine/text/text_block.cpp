@@ -96,6 +96,23 @@ std::vector<TextBlock::Line> TextBlock::break_lines(float width) const {
   return lines;
 }
 
+std::vector<TextBlock::Line> TextBlock::balance_lines(float width) const {
+  constexpr int kHalvings = 5;
+  std::vector<Line> best = break_lines(width);
+  const auto cuts_a_word = [this](const Line& line) {
+    return line.end < glyphs_.size() && glyphs_[line.end - 1].after == Break::never;
+  };
+  float step = width / 2;
+  for (int i = 0; i < kHalvings && best.size() > 1; ++i) {
+    step /= 2;
+    std::vector<Line> narrower = break_lines(width - step);
+    if (narrower.size() > best.size() || std::ranges::any_of(narrower, cuts_a_word)) continue;
+    best = std::move(narrower);
+    width -= step;
+  }
+  return best;
+}
+
 TextBlock::Line TextBlock::measure(size_t first, size_t end) const {
   Line line{first, end};
   float pen = 0;

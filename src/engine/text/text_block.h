@@ -43,6 +43,8 @@ class TextBlock {
 
   // Korean breaks at spaces only. A word that is wider than a line is cut.
   std::vector<Line> break_lines(float width) const;
+  // As many lines as that, but as even as they can be, so that no word is left alone on the last.
+  std::vector<Line> balance_lines(float width) const;
 
  private:
   void shape_span(int index, int first_character, const Font& font, bool fixed_digits);

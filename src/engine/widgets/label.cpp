@@ -63,10 +63,15 @@ struct Label::Shaped {
   float scale = 1;
   bool fits = true;
 
+  Lines lines_within(const Label& label, float width) const {
+    if (!label.wraps) return unwrapped;
+    return label.align == Align::center ? block.balance_lines(width) : block.break_lines(width);
+  }
+
   void fit(const Label& label, Vec2 room) {
     if (std::exchange(fitted_to, room) == room) return;
     for (scale = 1;; scale = std::max(scale * kShrinkStep, label.smallest_scale)) {
-      lines = label.wraps ? block.break_lines(room.x / scale) : unwrapped;
+      lines = lines_within(label, room.x / scale);
       // The leading above the first line and below the last may stick out.
       const float leading = lines.empty() ? 0 : lines.front().size * (label.line_height - 1);
       const Vec2 needed = Vec2(width_of(lines), height_of(lines, label.line_height) - leading) * scale;
@@ -112,7 +117,11 @@ std::string Label::plain_text() const {
 }
 
 float Label::content_width() const {
-  return text_.empty() ? 0 : std::clamp(width_of(shaped().unwrapped) + 2 * padding.x, narrowest, widest);
+  if (text_.empty()) return 0;
+  const float room = widest - 2 * padding.x;
+  float width = width_of(shaped().unwrapped);
+  if (width > room) width = width_of(shaped().lines_within(*this, room));
+  return std::clamp(width + 2 * padding.x, narrowest, widest);
 }
 
 float Label::content_height(float width) const { return text_height(width - 2 * padding.x) + 2 * padding.y; }

@@ -32,7 +32,7 @@ class Label : public Graphic {
   float line_height = 1.25F;
   Vec2 padding{0};
   // Bounds on the width that it asks for; beyond the widest it wraps or shrinks.
-  float narrowest = 0, widest = 1000;
+  float narrowest = 0, widest = 1e6F;
   int visible_characters = -1;  // for a typewriter; negative shows all
 
   // Widths are shares of the font size.

@@ -18,6 +18,7 @@ constexpr float kVelocityFollow = 20;
 constexpr float kRestingSpeed = 4;
 constexpr float kResistance = 0.35F;  // of a drag beyond an end
 constexpr float kThumbWidth = 2;
+constexpr float kThumbTime = 0.8F;
 
 }  // namespace
 
@@ -74,6 +75,7 @@ bool ScrollView::arrange(Rect& own) {
 void ScrollView::update() {
   const float seconds = world().time.unscaled_delta;
   if (seconds <= 0) return;
+  stirred_ = dragging_ || std::abs(velocity_) > kRestingSpeed ? kThumbTime : std::max(stirred_ - seconds, 0.0F);
   if (dragging_) {
     velocity_ = lerp(velocity_, std::exchange(dragged_this_frame_, 0.0F) / seconds, seconds * kVelocityFollow);
     return;
@@ -93,7 +95,7 @@ void ScrollView::paint(Painter& painter, const Bounds& bounds) const {
   const float view = bounds.size().y;
   const float length = view * view / (view + range_);
   const float top = bounds.max.y - (view - length) * scrolled_ / range_;
-  painter.solid({{bounds.max.x - kThumbWidth, top - length}, {bounds.max.x, top}}, thumb_color);
+  painter.solid({{bounds.max.x - kThumbWidth, top - length}, {bounds.max.x, top}}, thumb_color.with_alpha(thumb_color.a * stirred_ / kThumbTime));
 }
 
 void ScrollView::on_drag_begin(const Pointer& /*pointer*/) {
@@ -116,6 +118,7 @@ void ScrollView::on_drag(const Pointer& pointer) {
 void ScrollView::on_drag_end(const Pointer& /*pointer*/) { dragging_ = false; }
 
 void ScrollView::on_wheel(float notches_up) {
+  stirred_ = kThumbTime;
   refresh_range();
   scrolled_ = std::clamp(scrolled_ - notches_up * kWheelStep, 0.0F, range_);
   velocity_ = 0;

@@ -9,7 +9,7 @@ namespace engine {
 class ScrollView : public Widget, public DragHandler {
  public:
   Axis axis = Axis::vertical;
-  Color thumb_color{0, 0, 0, 0};  // of the mark at the edge that shows there is more
+  Color thumb_color{0, 0, 0, 0};  // of the mark at the edge that shows, while it moves, how far it has come
 
   // 1 is the top or the right end, 0 the bottom or the left end.
   float position();
@@ -34,6 +34,7 @@ class ScrollView : public Widget, public DragHandler {
   float range_ = 0;
   float velocity_ = 0;
   float dragged_this_frame_ = 0;
+  float stirred_ = 0;  // seconds for which the thumb still shows
   bool dragging_ = false;
 };
 

@@ -89,7 +89,7 @@ Layers layers_of(Look look, Tone tone) {
     case Look::tag: return {flat(paled(top, 0.76F), kRound)};
     case Look::fill: return {graded(top, bottom, kRound), gloss(0.4F, kRound, {2.7F, 0, 2.7F, 1}, 0.33F)};
     case Look::frame: return {edge(bottom, 11, 2.4F, -1)};
-    case Look::track: return {flat(kInk, kRound), flat(kTrack, kRound, 1)};
+    case Look::track: return {flat(kInk, kRound), flat(Color::hex(0x0F1838), kRound, 1)};
     case Look::hud: return {flat(kInk.with_alpha(0.84F), 13), edge(Color::hex(0x5873BC, 0.85F), 13, 1)};
     case Look::panel: return panel();
     case Look::card: return {shadow(kCardEdge, 11, 2), flat(kCardEdge, 11), flat(kWhite, 11, 1)};
