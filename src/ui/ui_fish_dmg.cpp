@@ -23,7 +23,8 @@ constexpr float kPop = 0.4F;
 constexpr float kCriticalSize = 25;
 constexpr float kCriticalRoom = 72;
 // Numbers take turns at these spots around the fish, so that a flurry of hits can be read. Canvas units.
-constexpr std::array<engine::Vec2, 7> kSpots{{{-62, 8}, {6, 52}, {-52, 58}, {22, -26}, {-66, -22}, {-18, 82}, {24, 22}}};
+constexpr std::array<engine::Vec2, 7> kSpots{
+    {{-62, 8}, {6, 52}, {-52, 58}, {22, -26}, {-66, -22}, {-18, 82}, {24, 22}}};
 constexpr kit::Color kCriticalOutline = kit::Color::hex(0x7A1F2B);
 
 Vec3 hit_point() {

@@ -72,7 +72,8 @@ void TextBlock::find_breaks(const std::u32string& text) {
     if (next <= glyphs_[i].character) continue;
     const bool in_korean_word = !is_blank(text[next - 1]) && (is_hangul(text[next - 1]) || is_hangul(text[next]));
     if (breaks[next - 1] == LINEBREAK_MUSTBREAK) glyphs_[i].after = Break::must;
-    if (breaks[next - 1] == LINEBREAK_ALLOWBREAK && !in_korean_word) glyphs_[i].after = Break::may;
+    const bool after_sprite = i > 0 && glyphs_[i].blank && !spans_[glyphs_[i - 1].span].sprite.empty();
+    if (breaks[next - 1] == LINEBREAK_ALLOWBREAK && !in_korean_word && !after_sprite) glyphs_[i].after = Break::may;
   }
 }
 

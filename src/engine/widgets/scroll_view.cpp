@@ -95,7 +95,8 @@ void ScrollView::paint(Painter& painter, const Bounds& bounds) const {
   const float view = bounds.size().y;
   const float length = view * view / (view + range_);
   const float top = bounds.max.y - (view - length) * scrolled_ / range_;
-  painter.solid({{bounds.max.x - kThumbWidth, top - length}, {bounds.max.x, top}}, thumb_color.with_alpha(thumb_color.a * stirred_ / kThumbTime));
+  painter.solid({{bounds.max.x - kThumbWidth, top - length}, {bounds.max.x, top}},
+                thumb_color.with_alpha(thumb_color.a * stirred_ / kThumbTime));
 }
 
 void ScrollView::on_drag_begin(const Pointer& /*pointer*/) {
