@@ -47,8 +47,8 @@ void add_switch(const kit::Ui& page, std::string_view text, std::function<void(H
 }  // namespace
 
 void ui_godmod::Build(kit::Ui root) {
-  dev::words(root, "GOD MODE", kit::kSmall.light(kit::kShort)).named("watermark").at(At::left, 6, -62);
-  const kit::Ui opener = root.button("open", Tone::navy, [this] { Button_OnOff(); }).size(50, 24).at(At::left, 4, -42);
+  dev::words(root, "GOD MODE", kit::kSmall.light(kit::kShort)).named("watermark").at(At::left, 6, -150);
+  const kit::Ui opener = root.button("open", Tone::navy, [this] { Button_OnOff(); }).size(50, 24).at(At::left, 4, -130);
   text_Fps = opener.pad(3, 0, 3, 2).label("fps", kit::kBody.light().centered());
 
   const kit::Ui panel = root.child("cheats").hidden();

@@ -12,7 +12,7 @@ void build_devtools(engine::Node& scene) { scene.add_child("godmod").add<godmod>
 void add_developer_views(const InterfaceLayers& layers, const Launch& launch) {
   if (launch.build.TesterMod) {
     const kit::Type faint = kit::kName.light(kit::kSun.with_alpha(0.85F));
-    dev::words(layers.overlay, "TESTER BUILD", faint).named("tester_watermark").at(At::left, 6, -78);
+    dev::words(layers.overlay, "TESTER BUILD", faint).named("tester_watermark").at(At::left, 6, -166);
   }
   if (!launch.build.Godmod) return;
   layers.overlay.add<ui_godmod>("god");

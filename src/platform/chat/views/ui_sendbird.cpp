@@ -21,20 +21,29 @@ constexpr int kRankToChat = 5;
 
 void ui_sendbird::Build(kit::Ui root) {
   listen = kit::Listen::always;
-  root.as_row().plate(Look::tag, Tone::cream).pad(22, 0, 8, 0).as_button([this] { Open_Window(); });
-  root.icon("chat", 24).at(At::left, -4, 1);
-  text_message = root.row("line").grow().clips().label("text", kit::kSmall);
+  const kit::Ui bubble = root.as_row().row("chat").pad(18, 0, 7, 0).clips();
+  bubble_ = bubble.as_button([this] { Open_Window(); });
+  text_message = bubble.label("text", kit::kSmall);
   text_message->smallest_scale = 1;
+  root.icon("chat", 19).at(At::left, -3, 0);
+}
+
+// A line's colours are made for a light ground. Until there is one, it keeps to the HUD's quiet glass.
+void ui_sendbird::Show(std::string_view text, bool is_line) {
+  text_message->set_text(text);
+  text_message->color = is_line ? kit::kInk : kit::kSky;
+  kit::Ui(*bubble_).plate(is_line ? Look::tag : Look::hud, Tone::cream).grow(is_line ? 1 : 0);
 }
 
 void ui_sendbird::Refresh_UI() {
-  if (!addon::ins->chat->isConnected()) text_message->set_code("sendbird_needConnect");
+  if (!addon::ins->chat->isConnected()) Show(stringFormat::get_language("sendbird_needConnect"), false);
 }
 
 void ui_sendbird::update() {
   const addon_chat& chat = *addon::ins->chat;
   if (ver >= chat.ver) return;
-  if (chat.isConnected() && !chat.list_message.empty()) text_message->set_text(chat.list_message.back().text);
+  if (chat.isConnected() && !chat.list_message.empty()) Show(chat.list_message.back().text, true);
+  Refresh_UI();
   ver = chat.ver;
 }
 

@@ -14,7 +14,9 @@ class ui_sendbird : public ui_view {
 
  private:
   void Build(kit::Ui root) override;
+  void Show(std::string_view text, bool is_line);
 
+  engine::Node* bubble_ = nullptr;
   HyperText* text_message = nullptr;
   int ver = -1;
 };
