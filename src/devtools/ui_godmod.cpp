@@ -53,7 +53,7 @@ void ui_godmod::Build(kit::Ui root) {
 
   const kit::Ui panel = root.child("cheats").hidden();
   obj_parent = panel;
-  const kit::Made<ui_tab> tabs = dev::window(panel, "God Mode", 440, [this] {
+  const kit::Made<ui_tab> tabs = dev::window(panel, "God Mode", 400, [this] {
                                    Button_OnOff();
                                  }).tabs({"Cheats", "Wallet", "Levels", "Speed", "Tools"});
   Build_Cheats(tabs->page(0));

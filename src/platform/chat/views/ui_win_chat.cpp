@@ -33,7 +33,7 @@ void join(const std::string& room, const std::string& channel) {
 }  // namespace
 
 void ui_win_chat_base::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("win_chat", "chat");
+  const kit::Ui body = Frame("win_chat", "chat", 424);
   const kit::Ui lobby = body.column("lobby").grow();
   const kit::Ui room = body.column("room").grow().hidden();
   panel_disconnected = lobby;
@@ -58,6 +58,7 @@ void ui_win_chat_base::Build_Lobby(const kit::Ui& lobby) {
   button_default = room_row(rooms, "harbor", "anchor", Tone::blue, [] { Submit_Login(kDefaultRoom); });
   button_anime = room_row(rooms, "anime", "television", Tone::purple, [] { Submit_Login(kAnimeRoom); });
   Build_More_Rooms(rooms);
+  if (service_settings().chat.host.empty()) rooms.caption("chat_no_broker", kit::kNote.centered());
 
   const kit::Ui waiting = lobby.child("waiting").grow().hidden();
   waiting.empty_state("chat", "chat_connecting");

@@ -7,7 +7,7 @@
 namespace reeflark {
 
 void ui_win_chat_block::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("win_chat_block", "block", 340);
+  const kit::Ui body = Frame("win_chat_block", "block", 280);
   cells = kit::list_of<ui_win_chat_block_cell>(body.scroll());
   nobody = body.empty_state("chat", "chat_block_empty");
 }
