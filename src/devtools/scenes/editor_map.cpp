@@ -21,6 +21,12 @@ std::vector<const Entry*> known_at(int rank, std::vector<const Entry*> entries) 
   return entries;
 }
 
+// Hung on its layer's corner, which is the map's origin.
+engine::Image* marker(const kit::Ui& cell, float side) {
+  cell.rect().anchor_min = cell.rect().anchor_max = {0, 0};
+  return cell.size(side).icon("", side);
+}
+
 template <class Entry>
 void place_cell(engine::Node& cell, const Entry& entry) {
   const auto to_tenths = [](float value) { return static_cast<float>(engine::round_to_int(value * 10.0)) / 10; };
@@ -41,7 +47,9 @@ void editor_map::Build(kit::Ui root) {
   const kit::Ui sea = body.scroll_sideways("chart").child("sea").plate(Look::pastel, Tone::blue);
   sea.size(east->position.x - west->position.x + 2 * kMapMargin, kMapHeight);
   const auto add_origin = [&](std::string_view name) {
-    return sea.child(name).size(1).at(At::bottom_left, kMapMargin - west->position.x, 0);
+    const kit::Ui layer = sea.child(name).fill(kMapMargin - west->position.x, 0, 0, 0);
+    layer.rect().pivot = {0, 0};
+    return layer;
   };
   pool_hidden = kit::list_of<editor_map_hidden>(add_origin("hidden"));
   pool_place = kit::list_of<editor_map_place>(add_origin("places"));
@@ -63,7 +71,7 @@ void editor_map::Refresh() {
 void editor_map::Save() { send_down(node(), "Save_Map"); }
 
 void editor_map_place::Build(kit::Ui root) {
-  img_icon = root.size(24).icon("", 24);
+  img_icon = marker(root, 24);
   text_name = root.label("name", kit::kSmall.sized(6.5F).centered()).size(90, 9).at(At::bottom, 0, -9);
 }
 
@@ -73,7 +81,7 @@ void editor_map_place::Instantiate() {
   text_name->set_text(Data()->name);
 }
 
-void editor_map_hidden::Build(kit::Ui root) { img_icon = root.size(14).icon("", 14); }
+void editor_map_hidden::Build(kit::Ui root) { img_icon = marker(root, 14); }
 
 void editor_map_hidden::Instantiate() {
   place_cell(node(), *Data());
