@@ -34,7 +34,7 @@ TEST_F(DiagnosticsTest, ACleanUpReportsTexturesBySizeAndObjectsByTypeAndSurvives
   ledger.add("freed", 512);
   addon::ins->gc->memoryLogger = addon::ins->node().add<TolvarMemoryLogger>();
   addon::ins->gc->memoryLogger->RunProfiler = true;
-  engine::device().unix_time = engine::DateTime{2024, 7, 3, 14, 5, 9}.to_unix();
+  engine::device().unix_time = engine::DateTime{2024, 7, 3, 14, 5, 9}.to_unix() + 0.5;
   create_directories(directory.path() / "profilerLog_20240703020509_objMemoryBeforeGC.txt" / "in the way");
 
   addon::ins->gc->GC();
@@ -94,13 +94,13 @@ TEST_F(DiagnosticsTest, QThrowsTheCratesFromWhereTheyStarted) {
 TEST_F(DiagnosticsTest, APlayersBuildHasNoTestScenesAndIgnoresCheats) {
   start();
   player::ins->Save();
-  const engine::Json before = player::ins->json;
+  const std::string before = stored("player_data");
   for (const auto cheat : {&godmod::Set_AllLvMax, &godmod::Quest_All, &godmod::Mastery_Max, &godmod::Relic_Max,
                            &godmod::Admob_off, &godmod::Set_AllSkin}) {
     (godmod::ins->*cheat)();
   }
   player::ins->Save();
-  EXPECT_EQ(player::ins->json, before);
+  EXPECT_EQ(stored("player_data"), before);
 
   quit();
   launch.scene = "map";

@@ -54,7 +54,7 @@ void fill_layers([[maybe_unused]] const InterfaceLayers& layers, [[maybe_unused]
 }  // namespace
 
 kit::Ui add_lone_canvas(engine::Node& scene) {
-  const kit::Ui canvas(add_canvas(scene, "canvas", kMainOrder));
+  const kit::Ui canvas(add_canvas(scene, "canvas", kIconsOrder));
   canvas.node().add<engine::CanvasRaycaster>();
   return canvas;
 }
