@@ -1,5 +1,6 @@
 #include "app/stand_in_server.h"
 
+#include "engine/base/log.h"
 #include "engine/net/web.h"
 #include "online/service_settings.h"
 
@@ -7,12 +8,28 @@ namespace reeflark {
 
 using local_services::Server;
 
+namespace {
+
+// Nobody looks after this server, and without it the player would never get a daily reward again.
+std::unique_ptr<Server> start_server(const Server::Options& options) {
+  try {
+    return std::make_unique<Server>(options);
+  } catch (const engine::StoreError& failure) {
+    if (!failure.damaged) throw;
+  }
+  const std::filesystem::path kept = engine::move_aside(options.folder / Server::kRecordsFile);
+  engine::log_error("The local server's records cannot be read; they are kept as " + kept.string());
+  return std::make_unique<Server>(options);
+}
+
+}  // namespace
+
 StandInServer::StandInServer(const Launch& launch)
     : real_time_(launch.real_time), wall_clock_(engine::device().unix_time) {
   const double offset = launch.server_time.value_or(wall_clock_) - wall_clock_;
   const Server::Options options{.folder = launch.data_dir / "services",
                                 .wall_clock = [this, offset] { return wall_clock_ + offset; }};
-  starting_ = std::async(std::launch::async, [options] { return std::make_unique<Server>(options); });
+  starting_ = std::async(std::launch::async, start_server, options);
   engine::world().on_input.add(*this, [this] { wall_clock_ = engine::device().unix_time; });
 }
 

@@ -110,12 +110,9 @@ void ui_godmod::Build_Wallet(const kit::Ui& page) {
 }
 
 void ui_godmod::Build_Speeds(const kit::Ui& page) {
-  const auto add_slider = [&](std::string_view text, std::string_view name, void (godmod::*setter)(float)) {
-    dev::row(page, text).slider(name, std::bind_front(setter, godmod::ins)).width(200);
-  };
-  add_slider("Play clock", "slider_time", &godmod::set_time_mult);
-  add_slider("Ship", "slider_speed", &godmod::set_speed_mult);
-  add_slider("Whole game", "slider_haste", &godmod::set_haste_mult);
+  dev::row(page, "Play clock").slider("slider_time", Slider_Time).width(200);
+  dev::row(page, "Ship").slider("slider_speed", Slider_Speed).width(200);
+  dev::row(page, "Whole game").slider("slider_haste", Slider_Haste).width(200);
   add_switch<TimeScaleDebugHelper>(page, "Slow motion", [](TimeScaleDebugHelper& helper) { helper.timeScale = 0.25F; });
   add_switch<FrameDropper>(page, "Drop frames");
   dev::row(page, "Time each frame").toggle("switch", [this](bool on) {
@@ -169,6 +166,10 @@ void ui_godmod::Refresh() {
       place ? fmt::format("{}/{}", place->charge_isReady() ? "True" : "False", place->time_charge_next) : "");
   text_deviceID->set_text(addon::ins->setting->GUID_ID());
 }
+
+void ui_godmod::Slider_Time(float value) { godmod::ins->set_time_mult(value); }
+void ui_godmod::Slider_Speed(float value) { godmod::ins->set_speed_mult(value); }
+void ui_godmod::Slider_Haste(float value) { godmod::ins->set_haste_mult(value); }
 
 void ui_godmod::Input_rank() {
   if (input_rank->text().empty()) return;

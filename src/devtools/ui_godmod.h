@@ -14,6 +14,9 @@ class ui_godmod : public ui_view {
   void Button_OnOff();
   void print_fps(float num);
   void Refresh();
+  static void Slider_Time(float value);
+  static void Slider_Speed(float value);
+  static void Slider_Haste(float value);
   void Input_rank();
   void VideoAds_Block_OnClick();
 

@@ -34,7 +34,7 @@ Server::Server(Options options)
     : options_(std::move(options)),
       certificate_(Certificate::ensure(private_folder(options_.folder), "server", kOwnNames)),
       port_(options_.port),
-      records_(options_.folder / "services.db"),
+      records_(options_.folder / kRecordsFile),
       endpoints_(records_) {
   listen(certificate_);
 }

@@ -23,6 +23,7 @@ class Server {
     std::function<double()> wall_clock;  // Unix seconds; asked from several threads
   };
 
+  static constexpr std::string_view kRecordsFile = "services.db";
   // What run() understands.
   static const std::string_view kCommands;
 

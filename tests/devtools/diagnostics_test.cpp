@@ -43,8 +43,9 @@ TEST_F(DiagnosticsTest, ACleanUpReportsTexturesBySizeAndObjectsByTypeAndSurvives
               testing::EndsWith("MB\nbig : \t\t4KB\nmiddling : \t\t2KB\nsmall : \t\t1KB\n"
                                 "Total Texture Memory : 0.0068359375\n"));
   EXPECT_THAT(log, HasSubstr("cannot write"));
-  EXPECT_THAT(report("20240703020511_objMemoryAfterGC"),
-              ContainsRegex("^Total Alloc Memory : [1-9][0-9.]*MB/ .*\nreeflark::player : 1 +Total Mem : [0-9.e-]+MB\n"));
+  EXPECT_THAT(
+      report("20240703020511_objMemoryAfterGC"),
+      ContainsRegex("^Total Alloc Memory : [1-9][0-9.]*MB/ .*\nreeflark::player : 1 +Total Mem : [0-9.e-]+MB\n"));
 }
 
 TEST_F(DiagnosticsTest, TheSamplerNamesItsCallersAndNeedsNoSetUp) {
@@ -93,14 +94,16 @@ TEST_F(DiagnosticsTest, QThrowsTheCratesFromWhereTheyStarted) {
 
 TEST_F(DiagnosticsTest, APlayersBuildHasNoTestScenesAndIgnoresCheats) {
   start();
-  player::ins->Save();
-  const std::string before = stored("player_data");
+  const auto progress = [] {
+    player::ins->Save();
+    return engine::Json(player::ins->json).set("time", {}).save_text();
+  };
+  const std::string before = progress();
   for (const auto cheat : {&godmod::Set_AllLvMax, &godmod::Quest_All, &godmod::Mastery_Max, &godmod::Relic_Max,
                            &godmod::Admob_off, &godmod::Set_AllSkin}) {
     (godmod::ins->*cheat)();
   }
-  player::ins->Save();
-  EXPECT_EQ(stored("player_data"), before);
+  EXPECT_EQ(progress(), before);
 
   quit();
   launch.scene = "map";

@@ -168,6 +168,15 @@ TEST_F(GameServerTest, OnlyAReadableSaveOfThisVersionOrOlderIsOffered) {
   EXPECT_EQ(player::ins->character->base_rank(), 9);
 }
 
+TEST_F(GameServerTest, TheSelfContainedTransportBuildsAndReadsItsOwnForms) {
+  answers["echo"] = "heard";
+  start_at_rank(0);
+  std::string heard;
+  Jorb::OvHttpsObject::Instance().post("echo", "{}", [&](int, const std::string& text) { heard = text; });
+  wait(2);
+  EXPECT_EQ(without_padding(heard), "heard");
+}
+
 TEST_F(GameServerTest, TheTransportAnswersInOrderASecondApartWhateverACallbackDoes) {
   start_at_rank(0);
   std::vector<std::pair<int, double>> answered;

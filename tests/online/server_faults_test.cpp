@@ -105,6 +105,16 @@ TEST_F(ServerFaultsTest, TheGameStartsWhenItsOwnServerCannot) {
   EXPECT_EQ(outcome(), text("alert_okavo_save_fail"));
 }
 
+TEST_F(ServerFaultsTest, DamagedRecordsAndKeysAreReplaced) {
+  create_directories(directory.path() / "services");
+  for (const char* file : {"services.db", "server.pem", "server.key"}) {
+    engine::write_file(directory.path() / "services" / file, std::string(200, '?'));
+  }
+  start_at_rank(0);
+  EXPECT_TRUE(addon::ins->www->isConnected());
+  EXPECT_TRUE(exists(directory.path() / "services/services.db.unreadable"));
+}
+
 TEST_F(ServerFaultsTest, MistakesInTheSettingsAreNamedWithoutQuotingKeys) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"servers":{"game_hots":"hush"}})", "servers.game_hots"},

@@ -3,6 +3,7 @@
 #include "data/mapping/quest_mapping_manager.h"
 #include "engine/content/content_store.h"
 #include "engine/store/files.h"
+#include "online/service_settings.h"
 #include "online/transfer/server_converter.h"
 #include "online/transfer/server_manager.h"
 #include "online/wire/encrypt_utility.h"
@@ -92,6 +93,19 @@ TEST_F(TransferTest, AnEmptyReplyIsTriedThreeTimesWithOnePayloadAtTheDevelopment
   EXPECT_EQ(tries[0].body, tries[2].body);
   EXPECT_THAT(EncryptUtility(kTransferKey).Decrypt(tries[0].body).value(),
               testing::MatchesRegex("\\{\n  \"socialid\": \"\",\n  \"record\": .*"));
+}
+
+TEST_F(TransferTest, ARequestWaitsUntilTheOneBeforeItHasGivenUp) {
+  reply = "{}";
+  start_at_rank(0);
+  std::vector<std::string> told;
+  for (const std::string& url : {std::string(), https_url(service_settings().servers.transfer_host, "/")}) {
+    Network::NetworkManager::Instance().RequestAsync(url, "{}", [&](auto, const auto& text) { told.push_back(text); });
+  }
+  wait(2.9F);
+  EXPECT_TRUE(told.empty());
+  wait(1);
+  EXPECT_THAT(told, testing::ElementsAre(testing::StartsWith("Response Failed[0] - "), "{}"));
 }
 
 TEST_F(TransferTest, NothingIsSentWhenTheQuestIdsDoNotDecrypt) {

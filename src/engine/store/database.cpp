@@ -1,5 +1,6 @@
 #include "engine/store/database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 
 #include <memory>
@@ -60,6 +61,18 @@ void Database::transaction(const std::function<void()>& work) {
     sqlite3_exec(connection_, "ROLLBACK", nullptr, nullptr, nullptr);
     throw;
   }
+}
+
+// The journal goes along: it may be what a rescue by hand needs, and it must not be played into a new database.
+std::filesystem::path move_aside(const std::filesystem::path& file) {
+  std::filesystem::path free_name = std::filesystem::path(file) += ".unreadable";
+  for (int number = 2; std::filesystem::exists(free_name); ++number)
+    free_name = std::filesystem::path(file) += fmt::format(".unreadable{}", number);
+  std::filesystem::rename(file, free_name);
+  std::error_code no_journal;
+  std::filesystem::rename(std::filesystem::path(file) += "-journal", std::filesystem::path(free_name) += "-journal",
+                          no_journal);
+  return free_name;
 }
 
 }  // namespace engine

@@ -42,4 +42,7 @@ class Database {
   sqlite3* connection_ = nullptr;
 };
 
+// Gives a database that cannot be read a name not yet taken, and returns that.
+std::filesystem::path move_aside(const std::filesystem::path& file);
+
 }  // namespace engine

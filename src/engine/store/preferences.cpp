@@ -22,17 +22,6 @@ StoreError unwritable(const fs::path& directory, std::string_view reason) {
   return StoreError(fmt::format("cannot write to the data directory {}: {}", directory.string(), reason));
 }
 
-// The journal goes along: it may be what a rescue by hand needs, and it must not be played into a new database.
-fs::path move_aside(const fs::path& file) {
-  fs::path free_name = fs::path(file) += ".unreadable";
-  for (int number = 2; fs::exists(free_name); ++number)
-    free_name = fs::path(file) += fmt::format(".unreadable{}", number);
-  fs::rename(file, free_name);
-  std::error_code no_journal;
-  fs::rename(fs::path(file) += "-journal", fs::path(free_name) += "-journal", no_journal);
-  return free_name;
-}
-
 }  // namespace
 
 // The system drops the lock when the process ends, however it ends.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/singleton.h"
+#include "engine/json/json.h"
 #include "engine/net/http.h"
 
 namespace reeflark::Network {
@@ -17,6 +18,11 @@ struct Response {
 };
 
 using NetworkDelegate = std::function<void(Result result, const std::string& text)>;
+
+// The shapes of bodies that carry anything, or nothing.
+using JsonDictionary = engine::Json;
+using RequestEmpty = JsonDictionary;
+using ResponseEmpty = JsonDictionary;
 
 struct RequestInfo {
   int number = 0;
