@@ -30,8 +30,13 @@ void require_of(ContentProblems& problems, const std::string& path, std::string_
                 const std::function<bool(const Json&)>& holds) {
   int found = 0;
   const std::string where = path + ".json: " + std::string(key);
-  if (!engine::content().has_document(path)) return problems.add(where, "there is no such document");
-  walk(*engine::content().document(path), key, [&](const Json& value) {
+  std::shared_ptr<const Json> document;
+  try {
+    document = engine::content().document(path);
+  } catch (const engine::ContentError& error) {
+    return problems.add(where, error.what());
+  }
+  walk(*document, key, [&](const Json& value) {
     ++found;
     problems.require(holds(value), where, reason);
   });
