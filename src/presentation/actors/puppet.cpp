@@ -1,5 +1,7 @@
 #include "presentation/actors/puppet.h"
 
+#include <cmath>
+
 #include "engine/render/model.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
@@ -8,7 +10,7 @@ namespace reeflark {
 
 ENGINE_COMPONENT(fishing_rod) { type.field("bend", &fishing_rod::bend); }
 ENGINE_COMPONENT(puppet_arm) { type.field("hand", &puppet_arm::hand); }
-ENGINE_COMPONENT(puppet_turn) { type.field("yaw_left", &puppet_turn::yaw_left).field("pinned", &puppet_turn::pinned); }
+ENGINE_COMPONENT(puppet_turn) { type.field("pinned", &puppet_turn::pinned); }
 
 engine::Model* fishing_rod::model() {
   if (!model_ || !model_->node().active()) model_ = node().get_in_children<engine::Model>();
@@ -31,11 +33,14 @@ void puppet_arm::late_update() {
 }
 
 void puppet_turn::late_update() {
-  constexpr float kTurnRate = 9;
+  constexpr float kFlipSpeed = 12;
+  constexpr float kThinnest = 0.5F;
+
   float driver_yaw = 0;
   for (const engine::Node* above = node().parent(); above; above = above->parent()) driver_yaw += above->euler.y;
-  yaw_ = engine::lerp(yaw_, driver_yaw > 90 && !pinned ? yaw_left : 0, engine::delta_time() * kTurnRate);
-  node().euler.y = yaw_ - driver_yaw;
+  side_ = engine::move_towards(side_, driver_yaw > 90 && !pinned ? -1 : 1, kFlipSpeed * engine::delta_time());
+  node().euler.y = -driver_yaw;
+  node().scale.x = node().scale.y * std::copysign(engine::lerp(kThinnest, 1.0F, std::abs(side_)), side_);
 }
 
 }  // namespace reeflark

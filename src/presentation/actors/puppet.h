@@ -32,17 +32,16 @@ class puppet_arm : public engine::Component {
   void late_update() override;
 };
 
-// The drivers turn a figure about in an instant. This swings it round by way of the viewer, so that its face stays in
-// sight whichever way it goes.
+// The drivers turn a figure right round, which would show its back. This undoes that and flips it over like a paper
+// doll instead, so that its face stays in sight whichever way it goes.
 class puppet_turn : public engine::Component {
  public:
-  float yaw_left = 96;
   bool pinned = false;  // to the right, where the fish are
 
   void late_update() override;
 
  private:
-  float yaw_ = 0;
+  float side_ = 1;  // -1 is left
 };
 
 }  // namespace reeflark

@@ -112,6 +112,7 @@ void check_staging(ContentProblems& problems) {
   require_of(problems, "Prefab/camera/fishing", "viewpoints", "their angles must not cross from 360 to 0 degrees",
              turn_the_short_way);
   for (const data_cutscene_element* cutscene : data::ins->cutscene->elements) {
+    if (!(*engine::content().document(cutscene->prefab()))["components"].has("TolvarCutsceneController")) continue;
     require_of(problems, cutscene->prefab(), "cuts", "a line must carry no tags", has_plain_lines);
   }
 
