@@ -45,6 +45,7 @@ bool StandInServer::ready() {
 
   ServiceSettings& settings = engine::service<ServiceSettings>();
   settings.read(server_->client_settings(), {});
+  settings.servers.in_this_process = true;
   engine::web().ca_file = settings.servers.ca_file;
   engine::web().held_requests = [this] { return server_->held_requests(); };
   return true;

@@ -29,6 +29,11 @@ using JorbUtil::JorbCrypt;
 constexpr int kOk = 200;
 
 const ServiceSettings::Servers& servers() { return service_settings().servers; }
+const std::string& okavoKey() { return servers().game_key; }
+const std::string& SAVEKEY() { return servers().partner_save_key; }
+std::string okavo_url() { return https_url(servers().game_host, "/"); }
+std::string Notice_URL() { return https_url(servers().notice_host, "/notice.pf/serviceNotice/reefLark.json"); }
+
 addon_social& social() { return *addon::ins->social; }
 const std::string& bound_id() { return player::ins->setting->gpgs_id; }
 bool succeeded(const Json& answer) { return answer["success"].as_bool(); }
@@ -37,7 +42,7 @@ bool succeeded(const Json& answer) { return answer["success"].as_bool(); }
 std::string save_text_in(const Json& detail) {
   if (detail.is_object()) return detail.save_text();
   const std::string message = JorbCrypt::Base64Decoding(detail.as_string());
-  for (const std::string& key : {servers().partner_save_key, servers().game_key}) {
+  for (const std::string& key : {SAVEKEY(), okavoKey()}) {
     std::string text = JorbCrypt::AESDecrypt256(message, key);
     if (!text.empty()) return text;
   }
@@ -147,9 +152,7 @@ void addon_okavo::Ban_Request() {
 void addon_okavo::Get_Notice(std::function<void(const Json&)> onNoticeReceiveSuccess,
                              std::function<void()> onNoticeReceiveFail) {
   if (!social().isConnected()) return;
-  const std::string url =
-      https_url(servers().notice_host, fmt::format("/notice.pf/serviceNotice/{}.json", serviceName));
-  Get(url, [=](int status, const std::string& text) {
+  Get(Notice_URL(), [=](int status, const std::string& text) {
     if (status != kOk) {
       MyDebug::Log(fmt::format("Notice GET Failed, response code : {}", status));
       if (onNoticeReceiveFail) onNoticeReceiveFail();
@@ -174,7 +177,7 @@ void addon_okavo::Call_With_Overlay(std::string_view funcName, const Json& reque
 
 void addon_okavo::Post(int /*id*/, std::string_view funcName, const std::string& jsonStr, Action action) {
   const GameForm form{std::string(serviceName), std::string(funcName), jsonStr};
-  const int id = JorbHttpsObject::Instance().post(https_url(servers().game_host, "/"), form.encode(servers().game_key),
+  const int id = JorbHttpsObject::Instance().post(okavo_url(), form.encode(okavoKey()),
                                                   std::bind_front(&addon_okavo::Result, this));
   request_dict[id] = std::move(action);
   MyDebug::Log(fmt::format("Posting id {} for Action - {}", id, funcName));
@@ -188,7 +191,7 @@ void addon_okavo::Get(const std::string& url, Action action) {
 void addon_okavo::Result(int id, int responseStatusCode, const std::string& resJson) {
   MyDebug::Log(fmt::format("Result() id : {}", id));
   if (responseStatusCode != kOk) MyDebug::Log(fmt::format("Wrong Response Status Code Error : {}", responseStatusCode));
-  Result_Notice(id, responseStatusCode, JorbCrypt::AESDecrypt256(resJson, servers().game_key));
+  Result_Notice(id, responseStatusCode, JorbCrypt::AESDecrypt256(resJson, okavoKey()));
 }
 
 void addon_okavo::Result_Notice(int id, int responseStatusCode, const std::string& resJson) {

@@ -12,7 +12,7 @@ serve() {
 play() {
   "$programs/reeflark-playtest" --services "$scratch/services.json" --data-dir "$scratch/$1" "${@:5}" <<END
 include $PWD/play/online/open_profile.include
-tap profile_cloud/cloud
+tap profile_cloud
 wait 0.5
 tap $2
 until text "$3"

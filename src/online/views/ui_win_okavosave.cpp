@@ -31,6 +31,7 @@ void ui_win_okavosave::Build(kit::Ui /*root*/) {
   service_row(body, "cloud_down", Tone::blue, "cloud_load")
       .text_button("load", "cloud_load_button", Tone::blue, [this] { cloud_load_clicked(); })
       .width(kButtonWidth);
+  if (service_settings().servers.in_this_process) body.caption("cloud_no_server", kit::kNote.centered().wrapped());
   Build_Transfer(body);
 }
 

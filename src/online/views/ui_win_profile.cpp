@@ -13,8 +13,9 @@ namespace {
 addon_social& social() { return *addon::ins->social; }
 
 kit::Ui entry(const kit::Ui& body, const std::string& name, std::string_view icon, Tone tone, kit::Action open) {
-  return service_row(body, icon, tone, "profile_" + name)
-      .icon_button(name, "arrow_right", Tone::blue, std::move(open), 34);
+  const kit::Ui row = service_row(body, icon, tone, "profile_" + name).as_button(std::move(open));
+  row.child("arrow").plate(Look::button, Tone::blue).size(34).icon("arrow_right", 23).at(At::center, 0, 1.3F);
+  return row;
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ const ServiceSettings::Ids& ids() { return service_settings().ids; }
 // True when the step has succeeded.
 bool check(GameServices::Status status, std::string_view warning) {
   if (status == GameServices::Status::success) return true;
-  engine::log_warning(fmt::format("{}: {}", warning, engine::enum_name(status)));
+  engine::log_warning(fmt::format("{}{}", warning, engine::enum_name(status)));
   return false;
 }
 
@@ -115,7 +115,7 @@ void addon_social::Savedgames_ui() {
 
 // From here on, each step holds the loading overlay up until the next is told.
 void addon_social::SavedGameSelected(Status _status, const SavedGame& _game) {
-  if (!check(_status, "Error selecting save game")) return;
+  if (!check(_status, "Error selecting save game: ")) return;
   isSaving = _game.name.empty();
   const std::string name = isSaving ? local_time("{:02}{:02}{:04}{}{:02}{:02}") : _game.name;
   if (isSaving) MyDebug::Log(name);
@@ -125,7 +125,7 @@ void addon_social::SavedGameSelected(Status _status, const SavedGame& _game) {
 
 void addon_social::SavedGameOpened(Status _status, const SavedGame& _game) {
   prompts::end_waiting();
-  if (!check(_status, "Error opening game")) return;
+  if (!check(_status, "Error opening game: ")) return;
   if (isSaving) return Write_Saved_Game(_game);
   prompts::begin_waiting();
   services().read_saved_game(_game, *this, std::bind_front(&addon_social::SavedGameLoaded, this));
@@ -146,14 +146,14 @@ void addon_social::Write_Saved_Game(SavedGame game) {
 
 void addon_social::SavedGameLoaded(Status _status, const std::string& _data) {
   prompts::end_waiting();
-  if (!check(_status, "Error reading game")) return;
+  if (!check(_status, "Error reading game: ")) return;
   MyDebug::Log(_data);
   account::offer_to_load(_data, "warning_loadCloud");
 }
 
 void addon_social::SavedGameWritten(Status _status, const SavedGame& /*_game*/) {
   prompts::end_waiting();
-  if (!check(_status, "Error saving game")) return prompts::tell("alert_addon_gpgs_save_fail");
+  if (!check(_status, "Error saving game: ")) return prompts::tell("alert_addon_gpgs_save_fail");
   prompts::tell("alert_addon_gpgs_save_success");
   MyDebug::Log("SAVED!!");
 }

@@ -11,7 +11,7 @@ void ui_win_leaderboards::Build(kit::Ui /*root*/) {
   const kit::Ui body = Frame("profile_leaderboards", "podium", 0);
   body.child("banner").plate(Look::pastel, Tone::gold).height(92).icon("podium", 78);
   const auto board = [&](std::string_view icon, Tone tone, const std::string& code) -> HyperText* {
-    return service_row(body, icon, tone, code).label("score", kit::kTitle.light(kit::kSun).right()).width(96);
+    return service_row(body, icon, tone, code).label("score", kit::kTitle.in(kit::kLink).right()).width(96);
   };
   text_level = board("lv", Tone::teal, "leaderboard_level");
   text_playtime = board("time", Tone::blue, "leaderboard_playtime");
