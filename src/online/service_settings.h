@@ -19,7 +19,7 @@ struct ServiceSettings {
     std::string game_key;
     std::string partner_save_key;
     std::string transfer_key;
-    std::string ca_file;  // trusted instead of the system's authorities
+    std::string ca_file;           // trusted instead of the system's authorities
     bool in_this_process = false;  // set by the stand-in, not by the file
 
     bool names_a_host() const;
