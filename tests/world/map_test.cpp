@@ -1,0 +1,118 @@
+#include "world/map.h"
+
+#include "data/data_hidden.h"
+#include "engine/widgets/image.h"
+#include "gameplay/game_sonar.h"
+#include "player/player_dimension.h"
+#include "player/player_hidden.h"
+#include "presentation/cam.h"
+#include "presentation/cameras/cam_map.h"
+#include "support/place_test.h"
+#include "ui/controls/ui_button.h"
+#include "world/map/prefab_map_hidden.h"
+#include "world/map/prefab_map_place.h"
+
+namespace reeflark {
+namespace {
+
+class MapTest : public PlaceTest {
+ protected:
+  void open_map() {
+    cam::ins->Set_Mod(cam::mode::map);
+    wait(1);
+  }
+
+  static prefab_map_place& marker(std::string_view name) {
+    return static_cast<prefab_map_place&>(*map::ins->pool_place->Get_Element(place(name)));
+  }
+};
+
+TEST_F(MapTest, EveryVisiblePlaceLiesWithinThePanAtEveryRankInBothDimensions) {
+  constexpr float kHalfMarker = 25;
+  open_map();
+  const cam_map& viewpoint = *cam::ins->map;
+  for (const int dimension : {player_dimension::BASE, player_dimension::PARALLEL}) {
+    me().dimension->move_dimension(dimension);
+    const int top_rank = dimension == player_dimension::BASE ? data_setting::MAX_RANK : player_dimension::CLEAR_RANK;
+    for (int rank = 0; rank <= top_rank; ++rank) {
+      reach_rank(rank);
+      Refresher::UI.raise();
+      for (const data_place_element* stop : data::ins->place->list) {
+        if (!stop->isVisible()) continue;
+        const float x = stop->position.x + cam_map::kMapOrigin;
+        EXPECT_GE(x - kHalfMarker, viewpoint.move_min + viewpoint.move_margin) << stop->name << " at rank " << rank;
+        EXPECT_LE(x + kHalfMarker, viewpoint.move_max - viewpoint.move_margin) << stop->name << " at rank " << rank;
+      }
+    }
+  }
+}
+
+TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {
+  reach_rank(12);
+  progress("place_field_002").Use_charge();
+  progress("place_special_000").Use_charge();
+  progress("place_monument_exp").lv = 3;
+  me().place->dic.erase("place_field_003");
+  open_map();
+  for (const auto& [name, mark] : {std::pair{"place_field_012", "map_boss"},
+                                   {"place_field_001", "map_charge_fish"},
+                                   {"place_field_002", ""},
+                                   {"place_field_003", ""},
+                                   {"place_special_001", "map_charge_ready"},
+                                   {"place_special_000", ""}}) {
+    EXPECT_EQ(std::filesystem::path(marker(name).icon_charge->sprite).filename(), mark) << name;
+  }
+  EXPECT_TRUE(marker("place_special_000").text_time->node().active());
+  EXPECT_FALSE(marker("place_field_002").text_time->node().active());
+  EXPECT_THAT(marker("place_monument_exp").text_name->text(), testing::EndsWith(" (3)"));
+  EXPECT_FALSE(marker("place_field_013").button->node().active());
+  EXPECT_TRUE(marker("place_legend_000").panel_diabled->active());
+}
+
+TEST_F(MapTest, InItsPortalStateTheMapJumpsAnywhereButWhereTheShipLies) {
+  moor_at("place_harbor_000");
+  open_map();
+  map::ins->set_state(map::State::portal);
+  EXPECT_THAT(marker("place_harbor_001").text_time->text(), testing::EndsWith(stringFormat::get_language("free")));
+
+  marker("place_harbor_000").OnClick();
+  EXPECT_TRUE(toasts("alert_map_portal_same"));
+  EXPECT_EQ(map::ins->state(), map::State::portal);
+
+  marker("place_harbor_001").OnClick();
+  EXPECT_EQ(map::ins->state(), map::State::normal);
+  EXPECT_TRUE(wait_until([] { return me().ship->isPlace(place("place_harbor_001")); }, 5));
+}
+
+TEST_F(MapTest, AHiddenSpotLightsAsThePulsePassesItAndOnlyWithinRange) {
+  learn("sonar", 1);
+  me().hidden->Set_elements();
+  const data_hidden_element* spot = me().hidden->elements.front();
+  open_map();
+  const auto& alpha = static_cast<prefab_map_hidden&>(*map::ins->pool_hidden->Get_Element(spot)).img_icon->color.a;
+  const auto pulse_from = [&](float share_of_range) {
+    me().ship->set_position(spot->position + engine::Vec2(share_of_range * me().status.sonar_distance(), 0));
+    game_sonar::Refresh_Sonar.raise();
+  };
+
+  pulse_from(1.1F);
+  EXPECT_FALSE(wait_until([&] { return alpha > 0; }, 2));
+  pulse_from(0.5F);
+  wait(0.4F);
+  EXPECT_EQ(alpha, 0);
+  wait(0.2F);
+  EXPECT_GT(alpha, 0.9F);
+  wait(15);
+  EXPECT_EQ(alpha, 0);
+}
+
+TEST_F(MapTest, EveryRedrawRaisesOneTickEvenWithTheMapShut) {
+  int ticks = 0;
+  const engine::Object listener;
+  Refresher::Sec.add(listener, [&] { ++ticks; });
+  Refresher::UI.raise();
+  EXPECT_EQ(ticks, 1);
+}
+
+}  // namespace
+}  // namespace reeflark
