@@ -1,4 +1,6 @@
 #include "engine/audio/audio_mixer.h"
+#include "engine/widgets/slider.h"
+#include "ui/controls/ui_button.h"
 #include "gameplay/game_balloon.h"
 #include "support/place_test.h"
 #include "ui/ui_win.h"
@@ -65,7 +67,7 @@ TEST_F(SpecialPlaceTest, TheWheelPaysTheStoredRollOnceAndThenNeedsAChargeAgain) 
 TEST_F(SpecialPlaceTest, AnAnglePastTheWheelsLastSegmentIsTheLastSegment) {
   const auto wheel = visit<Wheel>(kWheel);
   wheel->scores = {1, 2, 3, 4, 5, 6, 7};
-  for (const auto [angle, score] : {std::pair{0, 1}, {50, 1}, {51, 2}, {356, 7}, {359, 7}, {1800, 1}})
+  for (const auto& [angle, score] : {std::pair{0, 1}, {50, 1}, {51, 2}, {356, 7}, {359, 7}, {1800, 1}})
     EXPECT_EQ(wheel->score_at(float(angle)), score) << angle;
 }
 
@@ -119,9 +121,9 @@ TEST_F(SpecialPlaceTest, TheAlchemyWindowBrewsNothingOnceTheCauldronIsGone) {
   visit<Alchemy>(kAlchemy)->Play_all(wallet().mastery().element);
   ASSERT_TRUE(ui::ins->window->isOpening());
   interrupt(Interruption::leave);
-  ui_win_alchemy& window = *ui::ins->window->alchemy;
-  window.slider_potion->set_value(5);
-  window.Play();
+  engine::Node& window = ui::ins->window->alchemy->node();
+  window.get_in_children<engine::Slider>()->set_value(5);
+  window.find_descendant("footer")->find("brew")->get<ui_button>()->OnClick.raise();
   ASSERT_TRUE(ui::ins->warning->isOpened());
   ui::ins->warning->Agree();
   wait(6);

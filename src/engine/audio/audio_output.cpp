@@ -4,14 +4,27 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <dlfcn.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <future>
 
 #include "engine/audio/openal_player.h"
 
 namespace engine {
 namespace {
+
+void ignore_alsa_error(const char*, int, const char*, int, const char*, ...) {}
+
+// Having no sound card is no error to the player, but OpenAL and ALSA would each fill the terminal about it.
+// Setting ALSOFT_LOGLEVEL brings their lines back.
+void hush_sound_libraries() {
+  if (std::getenv("ALSOFT_LOGLEVEL")) return;
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+  if (void* set_handler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+    reinterpret_cast<int (*)(decltype(&ignore_alsa_error))>(set_handler)(ignore_alsa_error);
+}
 
 class DeviceOutput : public AudioOutput {
  public:
@@ -47,7 +60,10 @@ class MemoryOutput : public LoopbackOutput {
 
 }  // namespace
 
-std::unique_ptr<AudioOutput> open_sound_device() { return std::make_unique<DeviceOutput>(); }
+std::unique_ptr<AudioOutput> open_sound_device() {
+  hush_sound_libraries();
+  return std::make_unique<DeviceOutput>();
+}
 
 std::unique_ptr<LoopbackOutput> open_loopback() {
   auto player = OpenAlPlayer::open(alcLoopbackOpenDeviceSOFT(nullptr),

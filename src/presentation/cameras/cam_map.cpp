@@ -13,7 +13,9 @@ namespace reeflark {
 void cam_map::on_enable() {
   Refresher::UI.add(this, &cam_map::Refresh_UI);
   Refresh_UI();
-  cam_targetPos = node().position;
+  // It glides to the ship from where it was left, but never in from beyond the chart.
+  Set_Target(node().position.x);
+  node().position = cam_targetPos;
   pos_origin.reset();
   if (player::ins) Set_Target(player::ins->ship->position().x + kMapOrigin);
 }

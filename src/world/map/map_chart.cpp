@@ -1,6 +1,7 @@
 #include "world/map/map_chart.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/widgets/rect.h"
 #include "presentation/cam.h"
@@ -26,7 +27,7 @@ void map_chart::late_update() {
   cam_map& viewpoint = *cam::ins->map;
   const float half_width = std::max(engine::Rect::of(*node().parent())->extent().x, 1.0F) / kCanvasUnitsPerMapUnit / 2;
   viewpoint.move_speed = 4 * half_width;
-  viewpoint.move_margin = -half_width;
+  if (std::exchange(viewpoint.move_margin, -half_width) != -half_width) viewpoint.Refresh_UI();
 
   const engine::Vec2 middle{viewpoint.node().position.x - cam_map::kMapOrigin, kMiddleY};
   node().position = {-middle * kCanvasUnitsPerMapUnit, 0};

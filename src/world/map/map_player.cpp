@@ -15,6 +15,7 @@
 namespace reeflark {
 namespace {
 
+constexpr float kRingRadius = 25;  // as the template draws them
 constexpr float kDotPitch = 7;
 constexpr float kDotSize = 5;
 // At rest the ship is drawn beside its place, so as not to hide it.
@@ -42,8 +43,8 @@ void map_player::Refresh_Sonar() {
 
 void map_player::Refresh_UI() {
   img_reach->set_active(game::ins->sonar->isActive());
-  img_reach->scale = engine::Vec3(player::ins->status.sonar_reach());
-  transform_sonar->scale = engine::Vec3(player::ins->status.sonar_distance());
+  img_reach->scale = engine::Vec3(player::ins->status.sonar_reach() / kRingRadius);
+  transform_sonar->scale = engine::Vec3(player::ins->status.sonar_distance() / kRingRadius);
 }
 
 void map_player::late_update() {

@@ -10,7 +10,7 @@
 namespace reeflark {
 namespace {
 
-constexpr float kIconSize = 15;
+constexpr float kIconSize = 20;
 constexpr float kFadeRate = 0.5F;
 constexpr float kFaintest = 0.001F;
 

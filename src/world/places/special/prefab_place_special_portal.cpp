@@ -24,13 +24,26 @@ ENGINE_COMPONENT(prefab_place_special_portal) {
 
 void prefab_place_special_portal::Refresh_UI() {
   const player_dimension& dimension = *player::ins->dimension;
-  button_portal->interactable = button_npc->interactable = dimension.portal_unlocked();
+  dimension.portal_unlocked() ? unblock_button() : block_button();
+  dimension.portal_unlocked() && dimension.dimension_door_active ? activate_door() : deactivate_door();
+}
 
-  const bool open = dimension.portal_unlocked() && dimension.dimension_door_active;
-  animator->set_bool("isOn", open);
-  text_difficulty->set_text(std::to_string(dimension.current_dimension_difficulty));
-  kit::show(text_difficulty.get(), open);
-  kit::show(text_max.get(), open && dimension.current_dimension_difficulty == player_dimension::MAX_DIFFICULTY);
+void prefab_place_special_portal::block_button() { button_portal->interactable = button_npc->interactable = false; }
+
+void prefab_place_special_portal::unblock_button() { button_portal->interactable = button_npc->interactable = true; }
+
+void prefab_place_special_portal::activate_door() {
+  const int difficulty = player::ins->dimension->current_dimension_difficulty;
+  text_difficulty->set_text(std::to_string(difficulty));
+  kit::show(text_difficulty.get(), true);
+  kit::show(text_max.get(), difficulty == player_dimension::MAX_DIFFICULTY);
+  animator->set_bool("isOn", true);
+}
+
+void prefab_place_special_portal::deactivate_door() {
+  kit::show(text_difficulty.get(), false);
+  kit::show(text_max.get(), false);
+  animator->set_bool("isOn", false);
 }
 
 void prefab_place_special_portal::OnClick_portal() {

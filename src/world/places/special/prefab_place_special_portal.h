@@ -16,6 +16,12 @@ class prefab_place_special_portal : public prefab_place {
   void Refresh_UI() override;
   void OnClick_portal();
   void OnClick_Brannoc();
+
+ private:
+  void block_button();
+  void unblock_button();
+  void activate_door();
+  void deactivate_door();
 };
 
 }  // namespace reeflark
