@@ -17,7 +17,8 @@ constexpr std::string_view kMonument = "place_monument_exp";
 constexpr std::string_view kLegend = "place_legend_000";
 
 TEST_F(PlaceTest, EveryPlaceSlidesInWithoutAComplaint) {
-  const engine::LogCapture log([](engine::LogLevel level, std::string_view line) { EXPECT_EQ(level, engine::LogLevel::info) << line; });
+  const engine::LogCapture log(
+      [](engine::LogLevel level, std::string_view line) { EXPECT_EQ(level, engine::LogLevel::info) << line; });
   for (const data_place_element* stop : data::ins->place->list) {
     engine::Node& scenery = engine::instantiate_required(stop->prefab(), engine::world().scene());
     frames(2);

@@ -34,7 +34,8 @@ std::vector<Shown> everything_shown() {
     if (!root) continue;
     engine::walk_shown(canvas->node(), *root, [&](const engine::Rect& rect, const engine::Placement& placement) {
       const Bounds area = placement.project(rect.bounds());
-      const bool moves = placement.clip != root->clip || canvas->space == engine::Canvas::Space::world || rect.node().get_in_parents<engine::DragHandler>();
+      const bool moves = placement.clip != root->clip || canvas->space == engine::Canvas::Space::world ||
+                         rect.node().get_in_parents<engine::DragHandler>();
       if (moves && area.grown(1).intersection(placement.clip).empty()) return;
       shown.push_back(
           {&rect.node(), area, rect.touchable && placement.touchable, moves, placement.clip.contains(area.center())});
