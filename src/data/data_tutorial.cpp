@@ -30,6 +30,7 @@ void data_tutorial_element::read_fields(entry_reader& fields) {
       .optional("target_popup_dimension", target_popup_dimension)
       .optional("order", order)
       .optional("group", group)
+      .optional("icon", icon)
       .optional("need_event", need_event);
 }
 

@@ -14,6 +14,7 @@ class data_tutorial_element : public data_element {
   Dimension_Type target_popup_dimension = Dimension_Type::Base;
   int order = 0;
   int group = 0;
+  std::string icon = "info";  // in the guide's list
   const data_events_element* need_event = nullptr;
 
   std::string prefab() const { return "Prefab/tutorial/" + name; }

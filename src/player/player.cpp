@@ -6,8 +6,9 @@
 #include "engine/host/device.h"
 #include "engine/store/preferences.h"
 #include "gameplay/game.h"
-#include "player/feedback.h"
 #include "player/player_refiner.h"
+#include "ui/ui.h"
+#include "ui/ui_alert.h"
 
 namespace reeflark {
 namespace {
@@ -16,6 +17,7 @@ using engine::Json;
 
 constexpr std::string_view kSaveKey = "player_data";
 constexpr std::string_view kTesterSaveKey = "player_data_tester";
+constexpr float kRefusalSeconds = 8;
 
 float build_version() { return Main::ins->BuildOptions.Version; }
 
@@ -37,17 +39,21 @@ void set_aside(const std::string& text) {
   store.flush();
 }
 
-Json read_stored_save() {
+struct StoredSave {
+  Json document = Json::object();
+  std::string_view refusal;  // the toast that says why the document is empty
+};
+
+StoredSave read_stored_save() {
   const std::string text = engine::preferences().get_string(player::player_data());
-  if (text.empty()) return Json::object();
+  if (text.empty()) return {};
 
   std::optional<Json> save = player_refiner::Refine(text);
-  if (save && !is_newer(*save)) return std::move(*save);
+  if (save && !is_newer(*save)) return {std::move(*save)};
 
   set_aside(text);
   engine::log_warning(save ? "Version Error!" : "The save cannot be read and was set aside.");
-  refuse(save ? "alert_version_error" : "alert_save_damaged");
-  return Json::object();
+  return {.refusal = save ? "alert_version_error" : "alert_save_damaged"};
 }
 
 }  // namespace
@@ -71,7 +77,8 @@ void player::write_document() {
 }
 
 void player::Load() {
-  json = read_stored_save();
+  StoredSave stored = read_stored_save();
+  json = std::move(stored.document);
   sharestate = static_cast<share_state>(json["share_state"].as_int());
   Refresher::Load.raise();
   loaded_ = true;
@@ -79,6 +86,8 @@ void player::Load() {
   Refresher::UI.raise();
   Refresher::Skin.raise();
   Refresher::Initiate.raise();
+  // Last, because starting over clears the toasts.
+  if (!stored.refusal.empty()) ui::ins->alert->alert(stored.refusal, kRefusalSeconds, true);
 }
 
 bool player::LoadCloud(std::string data) {

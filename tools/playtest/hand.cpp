@@ -18,10 +18,16 @@ void each_active(engine::Node& node, const Visit& visit) {
   for (engine::Node* child : node.children()) each_active(*child, visit);
 }
 
+// The names before the last may skip the rows and columns in between: "win_shop/daily".
 bool path_ends_with(const engine::Node* node, std::string_view end) {
   if (!node || !end.ends_with(node->name)) return false;
   end.remove_suffix(node->name.size());
-  return end.empty() || (end.back() == '/' && path_ends_with(node->parent(), end.substr(0, end.size() - 1)));
+  if (end.empty() || end.back() != '/') return end.empty();
+  end.remove_suffix(1);
+  for (const engine::Node* above = node->parent(); above; above = above->parent()) {
+    if (path_ends_with(above, end)) return true;
+  }
+  return false;
 }
 
 bool press_reaches(const engine::Node& node, engine::Vec2 point) {

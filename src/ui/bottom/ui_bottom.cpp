@@ -55,7 +55,7 @@ void ui_bottom_button_gold::Refresh_UI() {
 
 void ui_bottom_button_skill::Build(kit::Ui root) {
   tab_ = {root, "bolt", ui_bottom::skill};
-  text_skill_mana = root.pill("mana", Tone::purple).at(At::top_left, -2, -4);
+  text_skill_mana = root.pill("mana", Tone::purple).at(At::top_left, 2, -4);
   img_noice = root.badge();
   ui::ins->effect->pos_mana = root.node();
 }

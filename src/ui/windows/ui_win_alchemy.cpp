@@ -36,7 +36,7 @@ void ui_win_alchemy::Build(kit::Ui /*root*/) {
   kit::counter(footer, "cur_potion", 70);
   footer.spacer();
   footer.help_button("tutorial_special_alchemy");
-  button_play = footer.text_button("brew", "win_alchemy_brew", Tone::green, [this] { OnClick_play(); }).width(110);
+  button_play = footer.text_button("pour", "win_alchemy_brew", Tone::green, [this] { OnClick_play(); }).width(110);
 }
 
 void ui_win_alchemy::Open(std::function<void(int)> on_agree, Calculator calculator) {

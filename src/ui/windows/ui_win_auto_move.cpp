@@ -66,7 +66,7 @@ void ui_win_autoMove::Build_Autosell(kit::Ui body) {
 
   const kit::Ui locked = body.card("selling_locked").plate(Look::locked).height(33).pad(8, 0);
   locked.icon("locked", 18);
-  locked.caption("automove_autosell_locked", kit::kNote).grow();
+  text_autosell_need = locked.label("need", kit::kNote).grow();
   obj_autoSell_Disabled = locked;
 }
 
@@ -82,6 +82,7 @@ void ui_win_autoMove::Refresh_UI() {
   const bool can_sell = game::ins->automove->canUse_autoSell();
   kit::show(obj_autoSell, can_sell);
   kit::show(obj_autoSell_Disabled, !can_sell);
+  text_autosell_need->set_code("automove_autosell_locked", {stringFormat::get_language("mastery_chargepin")});
   text_autosell_num->set_code("automove_autosell_num", {wallet().autosell().toStringFormat(true)});
 }
 

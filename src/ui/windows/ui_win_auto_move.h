@@ -39,6 +39,7 @@ class ui_win_autoMove : public ui_win_base {
   engine::Node* obj_autoSell_Disabled = nullptr;
   engine::Node* button_autosell_add = nullptr;
   HyperText* text_autosell_num = nullptr;
+  HyperText* text_autosell_need = nullptr;
 };
 
 }  // namespace reeflark

@@ -37,7 +37,7 @@ void ui_win_credit::Build(kit::Ui /*root*/) {
   const kit::Ui body = Frame("menu_credit", "heart", 0).gap(7);
   kit::showcase(body, "lark", Tone::gold);
   body.caption("credit_makers", kit::kName.centered().wrapped());
-  body.caption("credit_thanks", kit::kParagraph);
+  body.caption("credit_farewell", kit::kParagraph);
   body.caption("credit_tools", kit::kNote.centered().wrapped());
 
   body.heading("credit_follow");

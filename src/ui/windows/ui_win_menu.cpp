@@ -33,21 +33,21 @@ void ui_win_menu::Build(kit::Ui /*root*/) {
   const kit::Ui body = Frame("win_menu", "menu", 0).gap(7);
   Build_Skipper(body.card("skipper").height(56));
 
-  grid_ = body.grid("entries", 4, 66);
+  grid_ = body.grid("entries", 5, 64);
   add("rewards", "book", child("win_rewards"), nullptr, rewards_wait);
   add("skin", "skin_hat", child("win_skin"));
   add("shop", "shop", child("win_shop"), player_www::connected, daily_gift_waits);
   add("currency", "gem", child("win_currency"));
   add("events", "calendar", child("win_events"), event_runs);
-  add("tutorial", "help", child("win_tutorial"));
-  add("profile", "angler", child("win_profile"));
+  add("tutorial", "journal", child("win_tutorial"));
+  add("profile", "cloud", child("win_profile"));
   add("setting", "gear", child("win_setting"));
   add("share", "share", child("win_share"), not_shared);
   add("credit", "heart", child("win_credit"));
 }
 
 void ui_win_menu::Build_Skipper(kit::Ui row) {
-  row.tile("captain", Tone::teal, 44);
+  row.tile("angler", Tone::teal, 44);
   const kit::Ui who = row.column("who").grow().centered().gap(1);
   text_rank = who.label("rank", kit::kName);
   text_playtime = who.label("playtime", kit::kNote);

@@ -48,7 +48,7 @@ std::string id_line(std::string_view code, const std::string& id) {
 }  // namespace
 
 void ui_win_setting::Build(kit::Ui /*root*/) {
-  const kit::Ui body = Frame("menu_setting", "gear", 400);
+  const kit::Ui body = Frame("menu_setting", "gear", 356);
   ui_tab* tabs = body.tabs({"setting_tab_game", "setting_tab_screen", "setting_tab_sound"});
   Build_Game(tabs->page(0).pad(0, 3));
   Build_Screen(tabs->page(1).pad(0, 3));

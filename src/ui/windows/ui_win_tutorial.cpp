@@ -13,15 +13,17 @@ using Tutorial = const data_tutorial_element*;
 
 class ui_win_tutorial_cell : public ui_cell<Tutorial> {
   void Build(kit::Ui root) override {
-    root.as_card().as_button([this] { ui::ins->popup->Add_tutorial(Data()->name); }).icon("info", 16);
+    img_icon = root.as_card().as_button([this] { ui::ins->popup->Add_tutorial(Data()->name); }).icon("", 25);
     text_title = root.label("title", kit::kBody).grow();
   }
 
   void Refresh_UI() override {
     node().name = Data()->name;
+    img_icon->sprite = Data()->icon;
     text_title->set_code(Data()->name);
   }
 
+  engine::Image* img_icon = nullptr;
   HyperText* text_title = nullptr;
 };
 
@@ -29,7 +31,7 @@ class ui_win_tutorial_group : public ui_cell<int> {
   void Build(kit::Ui root) override {
     text_title = root.as_column().gap(3).label("title", kit::kName.in(kit::kMuted));
     text_title->padding.x = 4;
-    pool = kit::list_of<ui_win_tutorial_cell>(root.grid("entries", 2, 32).gap(4));
+    pool = kit::list_of<ui_win_tutorial_cell>(root.grid("entries", 2, 35).gap(4));
   }
 
   void Refresh_UI() override {

@@ -1,4 +1,5 @@
 // Ways past what a script is not about.
+#include "core/refresher.h"
 #include "data/data.h"
 #include "data/data_place.h"
 #include "engine/widgets/scroll_view.h"
@@ -15,7 +16,9 @@ const Command moor("moor", [](Playtest& playtest, Arguments& arguments) {
   const data_place_element* place = data::ins->place->dic.find(name);
   require(place != nullptr, "there is no place " + name);
   player::ins->ship->set_place(place);
-  player::ins->ship->OnArrive(place);
+  player::ins->ship->set_position(place->position);
+  Refresher::UI.raise();
+  Refresher::Place.raise();
   playtest.wait(0.5);
 });
 

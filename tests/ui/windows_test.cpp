@@ -1,0 +1,122 @@
+#include "core/refresher.h"
+#include "data/value_pairs.h"
+#include "engine/widgets/slider.h"
+#include "gameplay/game.h"
+#include "online/addon.h"
+#include "online/addon_www.h"
+#include "player/player_test.h"
+#include "ui/controls/ui_button.h"
+#include "ui/controls/ui_tab.h"
+#include "ui/kit/kit.h"
+#include "ui/ui_win.h"
+#include "ui/windows/ui_win_alchemy.h"
+
+namespace reeflark {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class Windows : public PlayerTest {
+ protected:
+  Windows() {
+    start(fixture("saves/late.json"));
+    game::ins->Start_Game(true);
+  }
+
+  static engine::Node& window(std::string_view name) { return ui::ins->window->find(name)->node(); }
+
+  static engine::Node& open(std::string_view name) {
+    ui::ins->window->Open(name);
+    return window(name);
+  }
+
+  static void click(engine::Node& within, std::string_view name) {
+    within.find_descendant(name)->get<ui_button>()->A_OnPointerUp();
+  }
+
+  static std::vector<std::string> texts(const engine::Node& within) {
+    std::vector<std::string> shown;
+    for (const HyperText* label : within.all_in_children<HyperText>()) shown.push_back(label->text());
+    return shown;
+  }
+};
+
+TEST_F(Windows, ThePurseFollowsAChangeOfDimension) {
+  engine::Node& purse = open("win_currency");
+  const std::string base_gold = wallet().gold().toStringFormat(false);
+  EXPECT_THAT(texts(purse), Contains(base_gold));
+
+  me().dimension->switch_dimension();
+  EXPECT_THAT(texts(purse), Not(Contains(base_gold)));
+  EXPECT_THAT(texts(purse), Contains(wallet().gold().toStringFormat(false)));
+}
+
+TEST_F(Windows, AlchemyOffersAtMostFiftyPotionsAndSurvivesAnEmptyPreview) {
+  int poured = 0;
+  ui::ins->window->alchemy->Open([&](int potions) { poured = potions; }, [](int) { return std::vector<CurNumPair>(); });
+  engine::Node& alchemy = window("win_alchemy");
+  engine::Slider& slider = *alchemy.get_in_children<engine::Slider>();
+  click(alchemy, "pour");
+  EXPECT_FALSE(asks());
+
+  slider.set_value(999);
+  slider.on_change.raise(slider.value());
+  click(alchemy, "pour");
+  EXPECT_FALSE(alchemy.active());
+  agree();
+  EXPECT_EQ(poured, 50);
+}
+
+TEST_F(Windows, TheDreamDoorIsLoweredStepByStepAndOnlyThenClosed) {
+  engine::Node& door = open("win_parallel");
+  const player_dimension& dimension = *me().dimension;
+  for (const auto& [button, difficulty, is_open] :
+       {std::tuple{"downgrade", 2, true}, {"downgrade", 1, true}, {"close_door", 1, false}, {"open_door", 3, true}}) {
+    EXPECT_EQ(door.find_descendant(button)->parent()->all_in_children<ui_button>().size(), 2) << "it and the help";
+    click(door, button);
+    agree();
+    EXPECT_EQ(std::pair(dimension.current_dimension_difficulty, dimension.dimension_door_active),
+              std::pair(difficulty, is_open));
+  }
+}
+
+TEST_F(Windows, AWindowThatIsDoneClosesItselfAndNoOther) {
+  engine::Node& logbook = open("win_rewards");
+  click(open("win_autoMove"), "start_travel");
+  click(open("win_share"), "facebook");
+  wait(1.2F);
+  EXPECT_FALSE(window("win_autoMove").active());
+  EXPECT_FALSE(window("win_share").active());
+  EXPECT_TRUE(logbook.active());
+}
+
+TEST_F(Windows, AStorysArrowTurnsWhenItUnfolds) {
+  engine::Node& logbook = open("win_rewards");
+  click(logbook, "rewards_quest");
+  engine::Node& story = *logbook.find_descendant("questgroup_main_shoals");
+  const engine::Image& arrow = *story.get_in_children<engine::Image>();
+  for (const char* sprite : {"arrow_down", "arrow_right"}) {
+    click(story, "unfold");
+    EXPECT_EQ(arrow.sprite, sprite);
+  }
+}
+
+TEST_F(Windows, AFestivalCountsDownByTheDevicesClockAndLeavesWhenItIsOver) {
+  const double last_evening = engine::DateTime{2025, 12, 30, 23}.to_unix();
+  addon::ins->www->set_enabled(false);
+  addon::ins->www->Set_Connected(last_evening);
+  engine::device().unix_time = last_evening;
+  engine::Node& festival = open("win_events");
+  const std::string countdown = stringFormat::get_language("events_date", {0, 1, 1});
+  EXPECT_THAT(texts(festival), Contains(countdown));
+
+  addon::ins->www->Set_Connected(last_evening + 3600);
+  Refresher::UI.raise();
+  frames();
+  EXPECT_EQ(festival.find_descendant("events_004"), nullptr);
+}
+
+}  // namespace
+
+}  // namespace reeflark
