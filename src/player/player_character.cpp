@@ -20,6 +20,7 @@
 #include "presentation/anim.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
+#include "ui/windows/rewards/ui_win_rewards_rank.h"
 
 namespace reeflark {
 namespace {
@@ -82,7 +83,9 @@ void player_character::Add_Rank() {
   }
   player::ins->hidden->Set_elements();
   Refresher::Skin.raise();
-  if (!away_from_base()) addon::ins->admob_interstitial->ShowInterstitial();
+  if (away_from_base()) return;
+  if (ui_win_rewards_rank::ins) ui_win_rewards_rank::ins->Refresh_Target_UI(rank());
+  addon::ins->admob_interstitial->ShowInterstitial();
 }
 
 double player_character::dps_character() const {

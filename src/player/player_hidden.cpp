@@ -18,7 +18,7 @@ void player_hidden::wake() {
 
 void player_hidden::Set_elements() {
   for (const data_hidden_group* group : data::ins->hidden->groups) Set_elements(group);
-  if (map::ins) map::ins->Refresh_Hidden();
+  map::ins->Refresh_Hidden();
 }
 
 void player_hidden::Set_elements(const data_hidden_group* group) {

@@ -15,6 +15,7 @@
 #include "ui/kit/builder.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
+#include "ui/windows/rewards/ui_win_rewards_quest.h"
 
 namespace reeflark {
 namespace {
@@ -85,6 +86,7 @@ void player_quest::reward(Quest quest, EffectPos effect_pos) {
   Add_Quest_List(data::ins->quest->Get_Next_Quest_list());
   Set_Doing_Place();
   player::ins->quest_group->Refresh_Quest_List();
+  if (ui_win_rewards_quest::ins) ui_win_rewards_quest::ins->Refresh_Target_UI(quest);
   if (quest->tutorial_after_quest_done) ui::ins->popup->Add_tutorial(quest->tutorial_after_quest_done->name);
   Refresher::UI.raise();
   Refresher::Skin.raise();

@@ -31,9 +31,7 @@ void player_setting::Set_Godmod() {
   if (!std::exchange(godmod, true)) refuse("alert_godmod");
 }
 
-void player_setting::Set_Admob() {
-  if (addon::ins) addon::ins->admob->Hide();
-}
+void player_setting::Set_Admob() { addon::ins->admob->Hide(); }
 
 void player_setting::Load(const engine::Json& save) {
   const engine::Json& section = save["setting"];

@@ -46,6 +46,11 @@ void announce_place() {
   Refresher::Place.raise();
 }
 
+void On_Parallel_FirstArrive(Vec2 position) {
+  const bool newcomer = player::ins->dimension->get_dimension_cleared_count(1) <= 0;
+  if (newcomer && same_point(position, balance().default_position)) ui::ins->popup->Add_tutorial("tutorial_parallel");
+}
+
 void drop_anchor() {
   play_sfx("sfx_place_arrive");
   player::ins->Save();
@@ -138,8 +143,7 @@ void player_ship::OnArrive(Place arrived) {
 
 void player_ship::OnArrivePoint(Vec2 point) {
   set_position(point);
-  const bool newcomer = player::ins->dimension->get_dimension_cleared_count(1) <= 0;
-  if (newcomer && same_point(point, balance().default_position)) ui::ins->popup->Add_tutorial("tutorial_parallel");
+  On_Parallel_FirstArrive(point);
   drop_anchor();
 }
 

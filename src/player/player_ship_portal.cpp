@@ -34,6 +34,18 @@ bool gather_mana(int mana_need) {
   return true;
 }
 
+void Show_Portal_Warning(std::function<void()> onClickContinue, std::string_view warning_text_id, bool show_warning,
+                         int mana_need) {
+  if (!show_warning) return onClickContinue();
+  confirm(warning_text_id, std::move(onClickContinue), {mana_need});
+}
+
+void preparePortal(int mana_need) {
+  wallet().mana().Use(mana_need);
+  game::ins->automove->Stop();
+  play_sfx("sfx_fx_skill");
+}
+
 // Each takes a second.
 engine::Routine fade(bool to_black) {
   engine::Graphic& fader = *ui::ins->loading->Panel_Fader;
@@ -69,8 +81,7 @@ void player_ship::Portal(engine::Vec2 point_target) {
 
 void player_ship::Portal(int mana_need, Action on_arrive_action) {
   const auto jump = [=, this] { onPortalWarningClickContinue(mana_need, false, on_arrive_action); };
-  if (mana_need <= 0) return jump();
-  confirm("warning_portal", jump, {mana_need});
+  Show_Portal_Warning(jump, "warning_portal", mana_need > 0, mana_need);
 }
 
 void player_ship::Portal(int target_dimension) {
@@ -97,14 +108,15 @@ void player_ship::Portal_Dimension(Action on_arrive_action) {
     if (moving()) set_place(nullptr);
     game::ins->Force_Idle();
   };
-  confirm(away_from_base() ? "warning_dimension_return" : "warning_dimension_enter", cross, {mana_need});
+  Show_Portal_Warning(cross, away_from_base() ? "warning_dimension_return" : "warning_dimension_enter", true,
+                      mana_need);
 }
 
 void player_ship::Portal_farm() {
   if (!player::ins->farm->portal_isReady()) return refuse("alert_no_charge");
 
   const Action arrive = [this] { onArriveAction(player::ins->place->farm().place); };
-  confirm("warning_portal_farm", [=, this] { onPortalWarningClickContinue_Farm(arrive); }, {0});
+  Show_Portal_Warning([=, this] { onPortalWarningClickContinue_Farm(arrive); }, "warning_portal_farm", true, 0);
 }
 
 bool player_ship::onPortalWarningClickContinue(int mana_need, bool changing_dimension, Action on_arrive_action) {
@@ -132,10 +144,7 @@ void player_ship::onArriveAction(Place arrived) {
 }
 
 engine::Routine player_ship::IE_Portal(Action on_arrive_action, int mana_need) {
-  wallet().mana().Use(mana_need);
-  game::ins->automove->Stop();
-  play_sfx("sfx_fx_skill");
-
+  preparePortal(mana_need);
   co_await fadeOut();
   co_await engine::seconds(kSecondsBeforeArrival);
   on_arrive_action();

@@ -57,12 +57,12 @@ TEST_F(Windows, AlchemyOffersAtMostFiftyPotionsAndSurvivesAnEmptyPreview) {
   ui::ins->window->alchemy->Open([&](int potions) { poured = potions; }, [](int) { return std::vector<CurNumPair>(); });
   engine::Node& alchemy = window("win_alchemy");
   engine::Slider& slider = *alchemy.get_in_children<engine::Slider>();
-  click(alchemy, "pour");
+  click(alchemy, "brew");
   EXPECT_FALSE(asks());
 
   slider.set_value(999);
   slider.on_change.raise(slider.value());
-  click(alchemy, "pour");
+  click(alchemy, "brew");
   EXPECT_FALSE(alchemy.active());
   agree();
   EXPECT_EQ(poured, 50);

@@ -20,7 +20,7 @@ void ui_win_alchemy::Build(kit::Ui /*root*/) {
   const kit::Ui body = Frame("place_special_alchemy", "flask", 0).gap(8);
   body.caption("win_alchemy_info", kit::kParagraph);
 
-  const kit::Ui brew = body.row("brew").height(76).centered().gap(14);
+  const kit::Ui brew = body.row("cauldron").height(76).centered().gap(14);
   const kit::Ui input = brew.column("potions").width(110).gap(1);
   input.tile("potion", Tone::purple, 52);
   text_num = input.label("count", kit::kTitle.centered());
@@ -36,7 +36,7 @@ void ui_win_alchemy::Build(kit::Ui /*root*/) {
   kit::counter(footer, "cur_potion", 70);
   footer.spacer();
   footer.help_button("tutorial_special_alchemy");
-  button_play = footer.text_button("pour", "win_alchemy_brew", Tone::green, [this] { OnClick_play(); }).width(110);
+  button_play = footer.text_button("brew", "win_alchemy_brew", Tone::green, [this] { OnClick_play(); }).width(110);
 }
 
 void ui_win_alchemy::Open(std::function<void(int)> on_agree, Calculator calculator) {

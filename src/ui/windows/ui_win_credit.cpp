@@ -42,20 +42,16 @@ void ui_win_credit::Build(kit::Ui /*root*/) {
 
   body.heading("credit_follow");
   const kit::Ui buttons = body.row("buttons").centered().gap(10);
-  button_twitter = buttons
-                       .price_button("twitter", "network_twitter",
-                                     [this] {
-                                       follow(button_twitter, account().reward_twitter, "Twitter Reward",
-                                              service_settings().links.twitter_page);
-                                     })
-                       .width(120);
-  button_facebook = buttons
-                        .price_button("facebook", "network_facebook",
-                                      [this] {
-                                        follow(button_facebook, account().reward_facebook, "Facebook Reward",
-                                               service_settings().links.facebook_page);
-                                      })
-                        .width(120);
+  button_twitter = buttons.price_button("twitter", "network_twitter", [this] { OnClick_Twitter(); }).width(120);
+  button_facebook = buttons.price_button("facebook", "network_facebook", [this] { OnClick_Facebook(); }).width(120);
+}
+
+void ui_win_credit::OnClick_Twitter() const {
+  follow(button_twitter, account().reward_twitter, "Twitter Reward", service_settings().links.twitter_page);
+}
+
+void ui_win_credit::OnClick_Facebook() const {
+  follow(button_facebook, account().reward_facebook, "Facebook Reward", service_settings().links.facebook_page);
 }
 
 void ui_win_credit::Refresh_UI() {

@@ -11,6 +11,8 @@ class ui_win_credit : public ui_win_base {
 
  private:
   void Build(kit::Ui root) override;
+  void OnClick_Twitter() const;
+  void OnClick_Facebook() const;
 
   kit::PriceButton* button_twitter = nullptr;
   kit::PriceButton* button_facebook = nullptr;

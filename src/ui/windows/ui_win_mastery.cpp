@@ -28,10 +28,9 @@ class ui_win_mastery_cell : public ui_cell<ui_win_mastery::MasteryLvPair> {
   void Build(kit::Ui root) override {
     text_lv = root.as_card().height(kLevelRow).label("level", kit::kSmall.centered()).width(34);
     text_info = root.label("info", kit::kBody.sized(10).wrapped()).grow();
-    button_tutorial =
-        root.icon_button(
-                "help", "help", Tone::blue, [this] { ui::ins->popup->Add_tutorial(tutorial()->name); }, 22)
-            .plate(Look::round, Tone::blue);
+    button_tutorial = root.icon_button(
+                              "help", "help", Tone::blue, [this] { OnClick_tutorial(); }, 22)
+                          .plate(Look::round, Tone::blue);
   }
 
   void Refresh_UI() override {
@@ -43,6 +42,8 @@ class ui_win_mastery_cell : public ui_cell<ui_win_mastery::MasteryLvPair> {
     text_info->color = reached ? kit::kInk : kit::kMuted;
     kit::show(button_tutorial, tutorial() != nullptr);
   }
+
+  void OnClick_tutorial() const { ui::ins->popup->Add_tutorial(tutorial()->name); }
 
   HyperText* text_lv = nullptr;
   HyperText* text_info = nullptr;

@@ -21,6 +21,7 @@ using PopupType = addon_setting::PopupType;
 constexpr std::array kFrameRates{15, 30, 60};
 constexpr std::array kPopupModes{PopupType::off, PopupType::half, PopupType::all};
 constexpr int kLowestResolution = 2;
+constexpr float kControlWidth = 186;
 
 addon_setting& settings() { return *addon::ins->setting; }
 
@@ -29,11 +30,32 @@ void Refreshser() {
   Refresher::UI.raise();
 }
 
-kit::Ui setting_row(kit::Ui page, std::string_view name) {
-  const kit::Ui row = page.card("setting").height(36).pad(9, 0, 7, 0);
-  row.caption(fmt::format("setting_{}", name), kit::kBody.sized(11)).grow();
+kit::Ui as_setting(kit::Ui row, std::string_view code) {
+  row.as_card().height(36).pad(9, 0, 7, 0).caption(code, kit::kBody.sized(11)).grow();
   return row;
 }
+
+kit::Ui setting_row(kit::Ui page, std::string_view name) {
+  return as_setting(page.child("setting"), fmt::format("setting_{}", name));
+}
+
+class ui_win_setting_volume : public ui_view {
+ public:
+  explicit ui_win_setting_volume(sound_group mixed) : group(mixed) {}
+
+ private:
+  void Build(kit::Ui root) override {
+    const std::string_view name = engine::enum_name(group);
+    as_setting(root, fmt::format("setting_volume_{}", name));
+    slider = root.slider(fmt::format("volume_{}", name), [this](float) { Change_volume(); }).width(kControlWidth);
+  }
+
+  void Refresh_UI() override { slider->set_value(settings().Get_volume(group)); }
+  void Change_volume() const { settings().Set_volume(group, slider->value()); }
+
+  const sound_group group;
+  engine::Slider* slider = nullptr;
+};
 
 int frame_rate_choice() {
   return static_cast<int>(std::lower_bound(kFrameRates.begin(), kFrameRates.end() - 1, settings().fps()) -
@@ -105,11 +127,7 @@ void ui_win_setting::Build_Screen(kit::Ui page) {
 void ui_win_setting::Build_Sound(kit::Ui page) {
   add_toggle(page, "mute", &addon_setting::mute, &addon_setting::set_mute);
   for (const sound_group group : {sound_group::bgm, sound_group::sfx, sound_group::ambient}) {
-    const std::string name = fmt::format("volume_{}", engine::enum_name(group));
-    engine::Slider* slider = setting_row(page, name)
-                                 .slider(name, [group](float volume) { settings().Set_volume(group, volume); })
-                                 .width(186);
-    redraws_.emplace_back([=] { slider->set_value(settings().Get_volume(group)); });
+    page.add<ui_win_setting_volume>("setting", group);
   }
   add_toggle(page, "sound_sonar", &addon_setting::sound_sonar, &addon_setting::set_sound_sonar);
 }
@@ -130,7 +148,7 @@ void ui_win_setting::add_options(kit::Ui page, std::string_view name, const std:
     set(no);
     Refreshser();
   };
-  kit::Options* options = setting_row(page, name).options(name, texts, pick).width(186);
+  kit::Options* options = setting_row(page, name).options(name, texts, pick).width(kControlWidth);
   redraws_.emplace_back([=] { options->select(get()); });
 }
 

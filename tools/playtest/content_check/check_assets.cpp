@@ -102,6 +102,7 @@ void check_entries(const AssetCheck& check) {
   check.sprites_of<data_npc_element>(&data_npc_element::icon_small, &data_npc_element::icon_big);
   check.sprites_of<data_skin_element>(&data_skin_element::icon);
   check.sprites_of<data_farm_element>(&data_farm_element::icon);
+  check.sprites_of<data_tutorial_element>(&data_tutorial_element::icon);
 
   check.templates_of<data_place_element>(&data_place_element::prefab);
   check.templates_of<data_fish_element>(&data_fish_element::prefab);

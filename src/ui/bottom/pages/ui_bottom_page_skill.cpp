@@ -73,7 +73,7 @@ class ui_bottom_page_skill_element : public ui_view {
     img_boost_cooltime = kit::Ui(button_boost->node()).bar("cooling", Tone::red, 5).bottom(5, -1.5F, 3);
     row.buy = controls.price_button("charge", "skill_use", [this] { Click_mana(); }).width(kButtonWidth);
     controls.icon_button(
-        "charge_fast", "bolt", Tone::blue, [this] { skills().Charge_skill(mySkill); }, 24);
+        "charge_fast", "bolt", Tone::blue, [this] { Click_mana_fast(); }, 24);
   }
 
   void Refresh_UI() override {
@@ -94,6 +94,8 @@ class ui_bottom_page_skill_element : public ui_view {
             {skills().Get_mana_need(mySkill), mySkill->display_name(),
              stringFormat::sec_toTime(skills().Get_time_add(mySkill), false)});
   }
+
+  void Click_mana_fast() const { skills().Charge_skill(mySkill); }
 
   void Click_auto() const {
     if (!skills().canAuto()) return;
@@ -124,10 +126,11 @@ class ui_bottom_page_skill_buff : public ui_view {
     add_offer("buff_diamond", {{data::ins->currecny->diamond(), 200}, 28800});
   }
 
+  static void Add_buff_currency(const BuffOffer& offer) { offer.ask(duration(offer, true)); }
+
   void add_offer(std::string_view name, const BuffOffer& offer) {
-    kit::PriceButton* button = kit::Ui(*row.controls)
-                                   .price_button(name, "", [offer] { offer.ask(duration(offer, true)); })
-                                   .width(kButtonWidth + 5);
+    kit::PriceButton* button =
+        kit::Ui(*row.controls).price_button(name, "", [offer] { Add_buff_currency(offer); }).width(kButtonWidth + 5);
     kit::show(button->caption, true);
     offers.emplace_back(offer, button);
   }

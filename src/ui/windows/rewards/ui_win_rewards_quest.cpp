@@ -17,8 +17,7 @@ using Group = ui_win_rewards_quest::Group;
 
 class ui_win_rewards_quest_group_cell : public ui_cell<const data_quest_element*> {
   void Build(kit::Ui root) override {
-    button = root.as_row().height(24).pad(7, 0).as_button(
-        [this] { ui::ins->popup->Add_Quest(Data(), ui_popup::State::none); });
+    button = root.as_row().height(24).pad(7, 0).as_button([this] { OnClick_quest(); });
     img_state = root.icon("", 15);
     ui_quest_name = root.label("name", kit::kBody).grow();
   }
@@ -34,19 +33,21 @@ class ui_win_rewards_quest_group_cell : public ui_cell<const data_quest_element*
     ui_quest_name->color = status == Hidden ? kit::kMuted : kit::kInk;
   }
 
+  void OnClick_quest() const { ui::ins->popup->Add_Quest(Data(), ui_popup::State::none); }
+
   ui_button* button = nullptr;
   engine::Image* img_state = nullptr;
   HyperText* ui_quest_name = nullptr;
 };
 
 class ui_win_rewards_quest_group : public ui_cell<Group> {
-  ui_win_rewards_quest& tab() const { return *node().get_in_parents<ui_win_rewards_quest>(); }
+  ui_win_rewards_quest& tab() const { return *ui_win_rewards_quest::ins; }
 
   void Build(kit::Ui root) override {
     text_section = root.as_column().gap(3).label("section", kit::kBody.in(kit::kMuted)).height(15);
     text_section->padding.x = 4;
 
-    const kit::Ui row = root.card("unfold").as_button([this] { tab().Open_group(Data()); });
+    const kit::Ui row = root.card("unfold").as_button([this] { OnClick_ShowQuest(); });
     img_isOpened = row.icon("", 16);
     const kit::Ui lines = row.column("lines").grow().centered().gap(3);
     text_title = lines.label("title", kit::kName);
@@ -86,6 +87,8 @@ class ui_win_rewards_quest_group : public ui_cell<Group> {
     pool_quest->Use_withList(quests);
   }
 
+  void OnClick_ShowQuest() const { tab().Open_group(Data()); }
+
   void OnClick_GroupReward() const {
     player::ins->quest_group->Finish_Quest_Group(Data(), kit::point_of(button_reward->node()));
     Refresher::UI.raise();
@@ -104,6 +107,7 @@ class ui_win_rewards_quest_group : public ui_cell<Group> {
 }  // namespace
 
 void ui_win_rewards_quest::Build(kit::Ui root) {
+  ins = this;
   pool_group = kit::list_of<ui_win_rewards_quest_group>(root.scroll().gap(4));
   text_status = root.label("bonus", kit::kBody.in(kit::kGain).centered()).height(16);
   panel_empty = root.empty_state("journal", "stories_empty");
@@ -126,6 +130,10 @@ void ui_win_rewards_quest::Refresh_UI() {
   pool_group->Use_withList(groups_);
   kit::show(panel_empty, groups_.empty());
   text_status->set_code("questgroup_status", {player::ins->quest_group->Get_Buff_Stat_Sum() * 100});
+}
+
+void ui_win_rewards_quest::Refresh_Target_UI(const data_quest_element* quest) {
+  if (auto* row = pool_group->Get_Element(quest->parent_group)) row->Instantiate();
 }
 
 void ui_win_rewards_quest::on_disable() {

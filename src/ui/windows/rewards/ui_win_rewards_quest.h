@@ -10,6 +10,9 @@ class ui_win_rewards_quest : public ui_view {
  public:
   using Group = const data_quest_group_element*;
 
+  // None until the tab has first been opened.
+  static inline engine::Handle<ui_win_rewards_quest> ins;
+
   Group group_selected = nullptr;
 
   // The open group closes.
@@ -18,6 +21,7 @@ class ui_win_rewards_quest : public ui_view {
   bool starts_section(Group group) const;
 
   void Refresh_UI() override;
+  void Refresh_Target_UI(const data_quest_element* quest);
   void on_disable() override;
 
  private:

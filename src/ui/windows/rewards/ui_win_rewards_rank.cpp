@@ -1,7 +1,5 @@
 #include "ui/windows/rewards/ui_win_rewards_rank.h"
 
-#include <numeric>
-
 #include "data/data_rank_unlock_info_holder.h"
 #include "player/shortcuts.h"
 #include "ui/kit/kit.h"
@@ -52,12 +50,17 @@ class ui_win_rewards_rank_cell : public ui_cell<int> {
 }  // namespace
 
 void ui_win_rewards_rank::Build(kit::Ui root) {
-  // The top rank opens nothing: it is the voyage's end.
-  ranks.resize(data_setting::MAX_RANK - 1);
-  std::iota(ranks.begin(), ranks.end(), 1);
+  ins = this;
   pool = kit::list_of<ui_win_rewards_rank_cell>(root.scroll().gap(3.5F));
 }
 
-void ui_win_rewards_rank::Refresh_UI() { pool->Use_withList(ranks); }
+void ui_win_rewards_rank::Refresh_UI() {
+  // The top rank opens nothing: it is the voyage's end.
+  for (int rank = pool->element_using_count() + 1; rank < data_setting::MAX_RANK; ++rank) pool->Add_Use(rank);
+}
+
+void ui_win_rewards_rank::Refresh_Target_UI(int current_rank) {
+  if (auto* row = pool->Get_Element(current_rank)) row->Instantiate();
+}
 
 }  // namespace reeflark

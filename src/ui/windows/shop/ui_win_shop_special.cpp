@@ -7,7 +7,6 @@
 #include "ui/controls/ui_currency.h"
 #include "ui/kit/kit.h"
 #include "ui/skin_card.h"
-#include "ui/windows/shop/shop_offers.h"
 
 namespace reeflark {
 namespace {
@@ -25,12 +24,9 @@ std::string contents_text(const std::vector<CurNumPair>& gift) {
 void ui_win_shop_special::Build(kit::Ui /*root*/) {
   const kit::Ui body = Frame("menu_shop", "shop", 0).gap(6);
   const kit::Ui gifts = body.grid("gifts", 2, 112).gap(6);
-  daily_ = add_gift(gifts, "daily", "gift",
-                    [this] { rewards().Get_daily_reward(kit::point_of(daily_.button->node()), false); });
-  vip_ = add_gift(gifts, "daily_vip", "vip",
-                  [this] { rewards().Get_daily_vip_reward(kit::point_of(vip_.button->node()), false); });
+  daily_ = add_gift(gifts, "daily", "gift", [this] { Click_Daily_Reward(); });
+  vip_ = add_gift(gifts, "daily_vip", "vip", [this] { Click_Daily_Reward_Vip(); });
   Build_Store(body.column("store"));
-  const shop_settings offers = shop_settings::load();
   body.add<ui_win_shop_special_buff>("buff", offers.buff);
   body.add<ui_win_shop_special_vip_skin>("loyalty", offers.skins);
 }
@@ -61,6 +57,14 @@ void ui_win_shop_special::Build_Store(kit::Ui section) {
   refill.icon("refresh", 15);
   text_store_refill = refill.label("time", kit::kButtonText.sized(10)).grow();
   button_store_skins = kit::list_of<skin_for_sale>(section.grid("shelves", player_www::STORE_MAX, skin_card::kHeight));
+}
+
+void ui_win_shop_special::Click_Daily_Reward() const {
+  rewards().Get_daily_reward(kit::point_of(daily_.button->node()), false);
+}
+
+void ui_win_shop_special::Click_Daily_Reward_Vip() const {
+  rewards().Get_daily_vip_reward(kit::point_of(vip_.button->node()), false);
 }
 
 void ui_win_shop_special::Refresh_UI() {

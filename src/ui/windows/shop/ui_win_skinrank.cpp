@@ -27,9 +27,7 @@ bool can_be_raised(Skin skin) {
 class ui_win_skinrank_cell : public ui_cell<Skin> {
   void Build(kit::Ui root) override {
     row = {root, "", Tone::blue};
-    kit::Ui(row.icon->node()).named("info").as_button([this] {
-      ui::ins->popup->Add_Skin(Data(), ui_popup::SkinState::none);
-    });
+    kit::Ui(row.icon->node()).named("info").as_button([this] { Click_Info(); });
     kit::show(row.level, false);
     icon_rank = kit::Ui(*row.tags).add<rank_marks>("ranks");
     row.buy = kit::Ui(*row.controls).price_button("upgrade", "upgrade", [this] { Click_Upgrade(); });
@@ -43,6 +41,8 @@ class ui_win_skinrank_cell : public ui_cell<Skin> {
     row.buy->show(next_price(Data()).toStringFormat(true), wallet().Can_Use(next_price(Data())));
     icon_rank->show(wardrobe().Get_Rank(Data()), Data()->rank_max);
   }
+
+  void Click_Info() const { ui::ins->popup->Add_Skin(Data(), ui_popup::SkinState::none); }
 
   void Click_Upgrade() const {
     confirm("warning_skinrank", [skin = Data()] { wardrobe().Upgrade(skin); },
