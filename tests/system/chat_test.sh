@@ -22,7 +22,7 @@ eventually "the broker" grep -q running broker.log
 # play NAME CHAT_SETTINGS SCRIPT
 play() {
   echo "{\"player\": {\"id\": \"$1\", \"nickname\": \"$1\"}, \"chat\": {\"host\": \"127.0.0.1\", $2}}" >"$1.json"
-  printf 'tap start\nuntil control chat_ticker/chat\ntap chat_ticker/chat\nwait 0.5\ntap join_event\n%b\n' "$3" |
+  printf 'tap start\nuntil control chat_ticker/chat\ntap chat_ticker/chat\nwait 0.5\ntap chat_room_event/join\n%b\n' "$3" |
     "$programs/reeflark-playtest" --services "$1.json" --set character.base.rank=5
 }
 
@@ -50,5 +50,5 @@ key return
 until text "ann: Hello bob"'
 wait "$ann" || fail "ann's game"
 
-play bob "\"port\": $plain, \"password\": \"a guess\"" 'wait 2\nuntil control join_event\nexpect no-text Ahoy!'
+play bob "\"port\": $plain, \"password\": \"a guess\"" 'wait 2\nuntil control chat_room_event/join\nexpect no-text Ahoy!'
 grep -q 'not authorised' broker.log || fail "a wrong password got in"

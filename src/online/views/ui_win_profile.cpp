@@ -12,8 +12,8 @@ namespace {
 
 addon_social& social() { return *addon::ins->social; }
 
-kit::Ui entry(const kit::Ui& body, const std::string& name, std::string_view icon, Tone tone, kit::Action open) {
-  const kit::Ui row = service_row(body, icon, tone, "profile_" + name).as_button(std::move(open));
+kit::Ui entry(const kit::Ui& body, const std::string& code, std::string_view icon, Tone tone, kit::Action open) {
+  const kit::Ui row = service_row(body, icon, tone, code).as_button(std::move(open));
   row.child("arrow").plate(Look::button, Tone::blue).size(34).icon("arrow_right", 23).at(At::center, 0, 1.3F);
   return row;
 }
@@ -31,11 +31,11 @@ void ui_win_profile::Build(kit::Ui /*root*/) {
   const auto sign_in = [] { social().SignInWithAction([](bool) { Refresher::UI.raise(); }); };
   button_sign_in = account.text_button("sign_in", "profile_sign_in", Tone::green, sign_in).width(76);
 
-  entry(body, "cloud", "cloud", Tone::blue, ui_button_savedata::OnClick);
-  entry(body, "saved_games", "logbook", Tone::teal, [] { social().Savedgames_ui(); });
-  entry(body, "achievements", "medal", Tone::purple, [] { social().Achievement_ui(); });
-  entry(body, "leaderboards", "podium", Tone::green, [] { social().Leaderboard_ui(); });
-  entry(body, "coupon", "coupon", Tone::red, [this] { Open_Child("win_coupon"); })
+  entry(body, "profile_cloud", "cloud", Tone::blue, ui_button_savedata::OnClick);
+  entry(body, "profile_saved_games", "logbook", Tone::teal, [] { social().Savedgames_ui(); });
+  entry(body, "profile_achievements", "medal", Tone::purple, [] { social().Achievement_ui(); });
+  entry(body, "profile_leaderboards", "podium", Tone::green, [] { social().Leaderboard_ui(); });
+  entry(body, "profile_coupon", "coupon", Tone::red, [this] { Open_Child("win_coupon"); })
       .node()
       .add<BlockOnClickInTesterMode>();
 }

@@ -9,7 +9,7 @@
 namespace reeflark {
 
 jorbsample::jorbsample(std::function<void()> load_game_scene) : load_game_scene_(std::move(load_game_scene)) {
-  _permissionNames = {"android.permission.READ_PHONE_STATE"};
+  _permissionNames = {std::string(string_prefix) + "READ_PHONE_STATE"};
 }
 
 void jorbsample::start() {

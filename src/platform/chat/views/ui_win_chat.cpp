@@ -53,10 +53,10 @@ void ui_win_chat_base::Build_Lobby(const kit::Ui& lobby) {
 
   const kit::Ui rooms = lobby.column("rooms").grow();
   panel_disc_input = rooms;
-  room_row(rooms, "event", "chat", Tone::gold, Submit_Login_Event);
-  room_row(rooms, "qna", "help", Tone::teal, [] { Submit_Login(addon_chat::QNA); });
-  button_default = room_row(rooms, "harbor", "anchor", Tone::blue, [] { Submit_Login(kDefaultRoom); });
-  button_anime = room_row(rooms, "anime", "television", Tone::purple, [] { Submit_Login(kAnimeRoom); });
+  room_row(rooms, "chat_room_event", "chat", Tone::gold, Submit_Login_Event);
+  room_row(rooms, "chat_room_qna", "help", Tone::teal, [] { Submit_Login(addon_chat::QNA); });
+  button_default = room_row(rooms, "chat_room_harbor", "anchor", Tone::blue, [] { Submit_Login(kDefaultRoom); });
+  button_anime = room_row(rooms, "chat_room_anime", "television", Tone::purple, [] { Submit_Login(kAnimeRoom); });
   Build_More_Rooms(rooms);
   if (service_settings().chat.host.empty()) rooms.caption("chat_no_broker", kit::kNote.centered());
 
@@ -65,10 +65,10 @@ void ui_win_chat_base::Build_Lobby(const kit::Ui& lobby) {
   panel_disc_loading = waiting;
 }
 
-ui_button* ui_win_chat_base::room_row(const kit::Ui& list, const std::string& name, std::string_view icon, Tone tone,
+ui_button* ui_win_chat_base::room_row(const kit::Ui& list, const std::string& code, std::string_view icon, Tone tone,
                                       kit::Action join) {
-  return service_row(list, icon, tone, "chat_room_" + name)
-      .text_button("join_" + name, "chat_join", Tone::green, std::move(join))
+  return service_row(list, icon, tone, code)
+      .text_button("join", "chat_join", Tone::green, std::move(join))
       .width(kJoinWidth);
 }
 

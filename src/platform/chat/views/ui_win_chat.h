@@ -29,7 +29,7 @@ class ui_win_chat_base : public ui_win_base {
 
  protected:
   // Adds the card of one room, and gives its button.
-  static ui_button* room_row(const kit::Ui& list, const std::string& name, std::string_view icon, kit::Tone tone,
+  static ui_button* room_row(const kit::Ui& list, const std::string& code, std::string_view icon, kit::Tone tone,
                              kit::Action join);
   virtual void Build_More_Rooms(const kit::Ui& /*list*/) {}
   virtual void Refresh_Rooms() {}
