@@ -20,11 +20,11 @@ namespace {
 using engine::Vec3;
 
 constexpr float kPop = 0.4F;
-constexpr float kCriticalSize = 25;
-constexpr float kCriticalRoom = 72;
+constexpr float kCriticalSize = 21;
+constexpr float kCriticalRoom = 64;
 // Numbers take turns at these spots around the fish, so that a flurry of hits can be read. Canvas units.
 constexpr std::array<engine::Vec2, 7> kSpots{
-    {{-62, 8}, {6, 52}, {-52, 58}, {22, -26}, {-66, -22}, {-18, 82}, {24, 22}}};
+    {{-78, 30}, {4, 66}, {-66, 86}, {-84, -14}, {-20, 112}, {-44, 54}, {10, 96}}};
 constexpr kit::Color kCriticalOutline = kit::Color::hex(0x7A1F2B);
 
 Vec3 hit_point() {
@@ -39,7 +39,7 @@ ui_fishDmg::ui_fishDmg(engine::Node& canvas) : origin_(kit::Ui(canvas).child("or
 ui_fishDmg::Cell ui_fishDmg::take_cell() {
   if (cell_pool_.empty()) {
     const kit::Ui number = origin_.child("number").size(kCriticalRoom, 30);
-    return {number, number.icon("burst", 84), number.label("damage", kit::kDisplay)};
+    return {number, number.icon("burst", 66), number.label("damage", kit::kDisplay)};
   }
   const Cell cell = cell_pool_.back();
   cell_pool_.pop_back();

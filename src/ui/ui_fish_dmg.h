@@ -12,7 +12,7 @@ class ui_fishDmg : public engine::Component {
   static constexpr size_t max = 16;  // free cells kept
   // World units of the interface in each frame.
   static constexpr float power_ver = 0.05F, power_ver_min = 0, power_ver_max = 0.04F, power_hor = 0.03F;
-  static constexpr float time = 0.45F;
+  static constexpr float time = 0.3F;
 
   explicit ui_fishDmg(engine::Node& canvas);
 

@@ -9,6 +9,7 @@
 #include "engine/text/utf8.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprites.h"
 
 namespace reeflark::playtest {
@@ -44,8 +45,8 @@ std::vector<Shown> everything_shown() {
   return shown;
 }
 
-const Label* label_on(const Shown& shown) {
-  const auto* label = shown.node->get<Label>();
+const Label* label_on(const engine::Node& node) {
+  const auto* label = node.get<Label>();
   return label && label->enabled() && !label->text().empty() && label->color.a > 0 ? label : nullptr;
 }
 
@@ -77,6 +78,16 @@ std::string fault_of(const Label& label) {
   return "";
 }
 
+std::string content_fault(const engine::Node& node) {
+  const auto* image = node.get<engine::Image>();
+  if (image && image->enabled() && !image->sprite.empty() && !engine::sprites().exists(image->sprite)) {
+    return fmt::format("the sprite {} is missing", image->sprite);
+  }
+  const Label* label = label_on(node);
+  const std::string fault = label ? fault_of(*label) : "";
+  return fault.empty() ? "" : fmt::format("\"{}\" {}", label->text(), fault);
+}
+
 // Something that is there to keep touches from what is behind it.
 bool is_backdrop(const Shown& shown) {
   const engine::Vec2 share = shown.area.size() / engine::Vec2(engine::device().screen_size);
@@ -86,13 +97,13 @@ bool is_backdrop(const Shown& shown) {
 std::string control_fault(const Shown& control, std::span<const Shown> in_front) {
   const engine::Vec2 center = control.area.center();
   const auto hides = [center](const Shown& other) { return is_backdrop(other) && other.area.contains(center); };
-  if (off_screen(control)) return "is off screen";
+  if (off_screen(control)) return "the control is off screen";
   if (!control.center_seen || std::ranges::any_of(in_front, hides)) return "";
   const auto covers = [&](const Shown& other) {
     return other.touchable && other.area.contains(center) && !other.node->is_within(*control.node);
   };
   const auto cover = std::ranges::find_if(in_front, covers);
-  return control.moves || cover == in_front.end() ? "" : "is covered by " + cover->node->path();
+  return control.moves || cover == in_front.end() ? "" : "the control is covered by " + cover->node->path();
 }
 
 }  // namespace
@@ -100,7 +111,7 @@ std::string control_fault(const Shown& control, std::span<const Shown> in_front)
 std::vector<const Label*> visible_labels() {
   std::vector<const Label*> labels;
   for (const Shown& shown : everything_shown()) {
-    if (const Label* label = label_on(shown)) labels.push_back(label);
+    if (const Label* label = label_on(*shown.node)) labels.push_back(label);
   }
   return labels;
 }
@@ -112,23 +123,29 @@ bool text_visible(std::string_view part) {
 }
 
 std::vector<std::string> layout_faults() {
-  const std::vector<Shown> all = everything_shown();
   std::vector<std::string> faults;
+  const auto report = [&faults](const engine::Node& node, const std::string& fault) {
+    const std::string line = node.path() + ": " + fault;
+    if (!fault.empty() && std::ranges::find(faults, line) == faults.end()) faults.push_back(line);
+  };
+
+  const std::vector<Shown> all = everything_shown();
   for (size_t i = 0; i < all.size(); ++i) {
-    const Shown& shown = all[i];
-    const auto report = [&](const std::string& what, const std::string& fault) {
-      if (!fault.empty()) faults.push_back(fmt::format("{}: {} {}", shown.node->path(), what, fault));
-    };
-    if (const Label* label = label_on(shown)) {
-      // Damage numbers drift wherever they like.
-      const bool lost = off_screen(shown) && shown.node->get_in_parents<engine::CanvasRaycaster>();
-      report(fmt::format("\"{}\"", label->text()), lost ? "is off screen" : fault_of(*label));
+    const engine::Node& node = *all[i].node;
+    report(node, content_fault(node));
+    // Damage numbers, on a canvas that takes no touches, drift wherever they like.
+    if (label_on(node) && off_screen(all[i]) && node.get_in_parents<engine::CanvasRaycaster>()) {
+      report(node, "the text is off screen");
     }
-    if (const auto* image = shown.node->get<engine::Image>(); image && image->enabled() && !image->sprite.empty()) {
-      report("the sprite " + image->sprite, engine::sprites().exists(image->sprite) ? "" : "is missing");
+    if (all[i].touchable && !is_backdrop(all[i])) report(node, control_fault(all[i], std::span(all).subspan(i + 1)));
+    if (!node.get<engine::ScrollView>()) continue;
+    // The rows that are scrolled away count too.
+    const engine::Placement unclipped{.clip = Bounds().grown(1e9F)};
+    for (engine::Node* rows : node.children()) {
+      engine::walk_shown(*rows, unclipped, [&](const engine::Rect& rect, const engine::Placement&) {
+        report(rect.node(), content_fault(rect.node()));
+      });
     }
-    if (shown.touchable && !is_backdrop(shown))
-      report("the control", control_fault(shown, std::span(all).subspan(i + 1)));
   }
   return faults;
 }
