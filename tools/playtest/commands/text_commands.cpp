@@ -2,6 +2,7 @@
 
 #include "playtest/command.h"
 #include "playtest/eye.h"
+#include "playtest/hand.h"
 
 namespace reeflark::playtest {
 namespace {
@@ -35,9 +36,18 @@ const Command show_layout("show layout", [](Playtest&, Arguments&) {
   for (const std::string& fault : layout_faults()) fmt::print("{}\n", fault);
 });
 
-const Command expect_layout("expect layout", [](Playtest&, Arguments&) {
+void require_sound_layout() {
   const std::vector<std::string> faults = layout_faults();
   require(faults.empty(), fmt::format("the layout has faults:\n  {}", fmt::join(faults, "\n  ")));
+}
+
+const Command expect_layout("expect layout", [](Playtest&, Arguments&) { require_sound_layout(); });
+
+const Command visit("visit", [](Playtest& playtest, Arguments& arguments) {
+  constexpr double kOpening = 0.4;  // seconds
+  tap(playtest, locate(arguments.word()));
+  playtest.wait(kOpening);
+  require_sound_layout();
 });
 
 }  // namespace
