@@ -18,6 +18,7 @@
 #include "presentation/cam.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
+#include "ui/ui.h"
 
 namespace reeflark {
 namespace {
@@ -29,12 +30,6 @@ constexpr double kIconsPerFish = 10;
 constexpr float kLongestDelay = 0.3F;
 constexpr float kHover = 0.2F;
 constexpr float kFade = 0.3F;
-
-Vec3 random_in_circle() {
-  engine::Random& random = engine::world().visual_random;
-  const float angle = random.range(0.0F, 2 * engine::kPi);
-  return Vec3(std::cos(angle), std::sin(angle), 0) * std::sqrt(random.value());
-}
 
 // It swells to its full size on the way.
 engine::Routine approach(engine::Node* icon, Vec3 at, Vec3 target) {
@@ -52,7 +47,7 @@ engine::Routine approach(engine::Node* icon, Vec3 at, Vec3 target) {
 ui_effect::ui_effect(engine::Node& canvas) : canvas_(canvas) {
   // Measured from the bottom left, a cell's position is its point of the interface in canvas units.
   const kit::Ui origin = kit::Ui(canvas).child("origin").at(At::bottom_left);
-  for (int i = 0; i < pool_max; ++i) cell_pool_.push_back(origin.icon("", kIconSize).hidden());
+  for (int i = 0; i < pool_max; ++i) cell_pool_.push_back({origin.icon("", kIconSize).hidden()});
 }
 
 const ui_effect::Anchor& ui_effect::anchor_of(const data_currency_element& currency) const {
@@ -114,34 +109,43 @@ Vec3 ui_effect::Get_WorldToPos(Vec3 pos_world) const {
 // One icon leaves in a frame, and none while every cell is in the air.
 void ui_effect::update() {
   if (waiting_.empty() || cell_pool_.empty()) return;
-  engine::Image* cell = cell_pool_.front();
-  Launch next = std::move(waiting_.front());
+  const ui_effect_cell cell = cell_pool_.front();
+  const Launch next = std::move(waiting_.front());
   cell_pool_.pop_front();
   waiting_.pop_front();
-  start_routine(IE_Fly(cell, std::move(next)));
+  cell.myImg->sprite = next.icon;
+  start_routine(ui_effect_cell::IE_Play(cell, next.isWorldPos ? Get_WorldToPos(next.from) : next.from, next.to));
 }
 
-engine::Routine ui_effect::IE_Fly(engine::Image* cell, Launch launch) {
-  const Vec3 from = launch.isWorldPos ? Get_WorldToPos(launch.from) : Vec3(launch.from.x, launch.from.y, 0);
-  engine::Node* icon = &cell->node();
-  cell->sprite = launch.icon;
+void ui_effect::Set_using_to_pool(ui_effect_cell cell) {
+  kit::show(cell.myImg, false);
+  cell_pool_.push_back(cell);
+}
+
+Vec3 ui_effect_cell::randomInCircle() {
+  engine::Random& random = engine::world().visual_random;
+  const float angle = random.range(0.0F, 2 * engine::kPi);
+  return Vec3(std::cos(angle), std::sin(angle), 0) * std::sqrt(random.value());
+}
+
+engine::Routine ui_effect_cell::IE_Play(ui_effect_cell cell, Vec3 pos_start, Vec3 pos_end) {
+  engine::Node* icon = &cell.myImg->node();
   icon->scale = Vec3(0);
   icon->set_active(true);
   co_await engine::seconds(engine::world().visual_random.range(0.0F, kLongestDelay));
 
   sound::ins->Play_Sfx("sfx_pop_pos");
-  const Vec3 spot = from + random_in_circle();
-  co_await approach(icon, from, spot);
+  const Vec3 spot = pos_start + randomInCircle();
+  co_await approach(icon, pos_start, spot);
   co_await engine::seconds(kHover);
   sound::ins->Play_Sfx("sfx_swing_high");
-  co_await approach(icon, spot, launch.to);
+  co_await approach(icon, spot, pos_end);
 
   for (float left = kFade; left > 0; left -= engine::delta_time()) {
     icon->scale = Vec3(left / kFade);
     co_await engine::next_frame();
   }
-  icon->set_active(false);
-  cell_pool_.push_back(cell);
+  ui::ins->effect->Set_using_to_pool(cell);
 }
 
 }  // namespace reeflark

@@ -16,6 +16,14 @@ class data_item_element;
 class data_relic_element;
 class data_skin_element;
 
+// One icon. Its flight runs on the ui_effect, so that it lands even while a view mode hides the layer.
+struct ui_effect_cell {
+  engine::Image* myImg;
+
+  static engine::Vec3 randomInCircle();
+  static engine::Routine IE_Play(ui_effect_cell cell, engine::Vec3 pos_start, engine::Vec3 pos_end);
+};
+
 // Flies small icons from where something was gained to its counter.
 class ui_effect : public engine::Component {
  public:
@@ -39,6 +47,7 @@ class ui_effect : public engine::Component {
   // Where a point of the sea appears on the interface.
   engine::Vec3 Get_WorldToPos(engine::Vec3 pos_world) const;
   engine::Vec3 point_of(const Anchor& anchor) const;
+  void Set_using_to_pool(ui_effect_cell cell);
   int in_flight() const { return pool_max - static_cast<int>(cell_pool_.size()); }
 
   void update() override;
@@ -52,11 +61,10 @@ class ui_effect : public engine::Component {
 
   const Anchor& anchor_of(const data_currency_element& currency) const;
   void launch(const std::string& icon, int count, engine::Vec3 from, const Anchor& to, bool isWorldPos);
-  engine::Routine IE_Fly(engine::Image* cell, Launch launch);
 
   engine::Node& canvas_;
   std::deque<Launch> waiting_;
-  std::deque<engine::Image*> cell_pool_;
+  std::deque<ui_effect_cell> cell_pool_;
 };
 
 }  // namespace reeflark

@@ -36,12 +36,12 @@ Vec3 hit_point() {
 
 ui_fishDmg::ui_fishDmg(engine::Node& canvas) : origin_(kit::Ui(canvas).child("origin").at(At::bottom_left)) {}
 
-ui_fishDmg::Cell ui_fishDmg::take_cell() {
+ui_fishDmg_cell ui_fishDmg::take_cell() {
   if (cell_pool_.empty()) {
     const kit::Ui number = origin_.child("number").size(kCriticalRoom, 30);
     return {number, number.icon("burst", 66), number.label("damage", kit::kDisplay)};
   }
-  const Cell cell = cell_pool_.back();
+  const ui_fishDmg_cell cell = cell_pool_.back();
   cell_pool_.pop_back();
   cell.node->set_active(true);
   cell.node->move_to_last();
@@ -51,7 +51,7 @@ ui_fishDmg::Cell ui_fishDmg::take_cell() {
 void ui_fishDmg::Play(double dmg, bool isCrit) {
   if (!addon::ins->setting->damage()) return;
   engine::Random& random = engine::world().visual_random;
-  const Cell cell = take_cell();
+  const ui_fishDmg_cell cell = take_cell();
   const std::string amount = stringFormat::bigNum_toString(dmg);
   cell.text_dmg->set_text(isCrit ? fmt::format("<style=yellow>{}</style>", amount) : amount);
   cell.text_dmg->font_size = isCrit ? kCriticalSize : float(random.range(7, 10) * 2);
@@ -65,7 +65,7 @@ void ui_fishDmg::Play(double dmg, bool isCrit) {
   start_routine(IE_Play(cell));
 }
 
-engine::Routine ui_fishDmg::IE_Play(Cell cell) {
+engine::Routine ui_fishDmg::IE_Play(ui_fishDmg_cell cell) {
   engine::Random& random = engine::world().visual_random;
   const float rise = power_ver + random.range(power_ver_min, power_ver_max);
   const float drift = random.range(-power_hor, power_hor);
@@ -79,7 +79,10 @@ engine::Routine ui_fishDmg::IE_Play(Cell cell) {
     cell.node->scale = Vec3(engine::clamp01(remaining * 3 / time));
     co_await engine::next_frame();
   }
+  Set_using_to_pool(cell);
+}
 
+void ui_fishDmg::Set_using_to_pool(ui_fishDmg_cell cell) {
   cell.node->set_active(false);
   cell_pool_.size() < max ? cell_pool_.push_back(cell) : cell.node->destroy();
 }

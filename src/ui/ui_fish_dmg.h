@@ -6,6 +6,12 @@
 
 namespace reeflark {
 
+struct ui_fishDmg_cell {
+  engine::Node* node;
+  engine::Node* burst;  // behind a critical hit
+  HyperText* text_dmg;
+};
+
 // A number that floats up from the fish for every hit.
 class ui_fishDmg : public engine::Component {
  public:
@@ -17,19 +23,14 @@ class ui_fishDmg : public engine::Component {
   explicit ui_fishDmg(engine::Node& canvas);
 
   void Play(double dmg, bool isCrit);
+  void Set_using_to_pool(ui_fishDmg_cell cell);
 
  private:
-  struct Cell {
-    engine::Node* node;
-    engine::Node* burst;
-    HyperText* text_dmg;
-  };
-
-  Cell take_cell();
-  engine::Routine IE_Play(Cell cell);
+  ui_fishDmg_cell take_cell();
+  engine::Routine IE_Play(ui_fishDmg_cell cell);
 
   kit::Ui origin_;
-  std::vector<Cell> cell_pool_;
+  std::vector<ui_fishDmg_cell> cell_pool_;
   size_t played_ = 0;
 };
 

@@ -24,7 +24,7 @@ struct Shown {
   const engine::Node* node;
   Bounds area;
   bool touchable;
-  bool moves;  // it scrolls or lies in the scene, so it may well leave the screen
+  bool moves;  // it scrolls, or lies in the scene or on the map, so it may well leave the screen
   bool center_seen;
 };
 

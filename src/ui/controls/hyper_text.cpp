@@ -18,6 +18,8 @@ const std::string kCookie = kFolder + "cookie";
 // In canvas units; any thinner and small text is lost against the sea.
 constexpr float kThinnestOutline = 1.15F;
 
+bool exists(const std::string& path) { return !path.empty() && engine::content().has_document(path); }
+
 // English shares the Korean font, and so does a stored number that is no language.
 std::string font_of(lang_type language) {
   const std::string_view name = engine::enum_name(language);
@@ -52,8 +54,8 @@ void HyperText::set_cookie(bool cookie) {
 
 void HyperText::OnFontShouldChange(lang_type changedLanguage) {
   if (std::exchange(dressed_for_, changedLanguage) == changedLanguage) return;
-  if (const std::string asset = DetectTargetFontAsset(changedLanguage); !asset.empty()) set_font(asset);
-  if (const std::string material = DetectTargetFontMaterial(changedLanguage); !material.empty()) {
+  if (const std::string asset = DetectTargetFontAsset(changedLanguage); exists(asset)) set_font(asset);
+  if (const std::string material = DetectTargetFontMaterial(changedLanguage); exists(material)) {
     shadow_drop = (*engine::content().document(material))["shadow_drop"].as_float();
   }
   RefreshOutline();

@@ -1,10 +1,7 @@
 // Fit the interface to the device's screen.
 #pragma once
 
-#include <optional>
-
-#include "engine/base/math.h"
-#include "engine/scene/component.h"
+#include "engine/widgets/rect.h"
 
 namespace reeflark {
 
@@ -21,6 +18,9 @@ class DragThresholdInitializer : public engine::Component {
 class ui_safearea_topbottom : public engine::Component {
  public:
   void Refresh();
+  // In pixels.
+  static engine::Bounds GetSafeArea();
+  void ApplySafeArea(const engine::Bounds& area);
 
   void start() override { Refresh(); }
   void update() override { Refresh(); }
@@ -29,8 +29,7 @@ class ui_safearea_topbottom : public engine::Component {
   float inward_ = 1;
 
  private:
-  engine::Vec4 last_insets_{0};
-  glm::ivec2 last_screen_{0};
+  engine::Bounds lastSafeArea;
 };
 
 // Lets a child of such a panel reach the screen's edges again.

@@ -12,7 +12,7 @@
 
 namespace reeflark {
 
-double ui_currency::amount() const { return player::ins->currency->get_currency(currency).num; }
+const player_currency_element& ui_currency::player_cur() const { return player::ins->currency->get_currency(currency); }
 
 void ui_currency::Draw(double num) {
   std::string text = currency->toStringFormat(num, false);
@@ -24,7 +24,7 @@ void ui_currency::Draw(double num) {
 }
 
 void ui_currency::Refresh_UI() {
-  if (!update_) Draw(amount());
+  if (!update_) Draw(player_cur().num);
 }
 
 void ui_currency::wake() {
@@ -35,12 +35,12 @@ void ui_currency::wake() {
 
 void ui_currency::on_enable() {
   ui_view::on_enable();
-  if (update_ && ready()) Draw(num_now = amount());
+  if (update_ && ready()) Draw(num_now = player_cur().num);
 }
 
 void ui_currency::update() {
   if (!update_ || !ready()) return;
-  const double target = amount();
+  const double target = player_cur().num;
   if (num_now == target) return;
   num_now = Mathd::Lerp(num_now, target, std::max(engine::delta_time(), 0.001F) * 5);
   if (num_now < 0.01) num_now = 0;

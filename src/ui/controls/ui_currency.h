@@ -27,7 +27,7 @@ class ui_currency : public ui_view {
   void update() override;
 
  private:
-  double amount() const;
+  const player_currency_element& player_cur() const;
 };
 
 namespace kit {

@@ -18,7 +18,7 @@ inline constexpr Color kSun = Color::hex(0xFFE56B);
 inline constexpr Color kLink = Color::hex(0x1D5FB8);
 inline constexpr Color kShort = Color::hex(0xFFB3A8);  // a price that cannot be paid
 inline constexpr Color kSilhouette = Color::hex(0xA8926F);
-inline constexpr Color kDim = Color::hex(0x070C2E, 0.55F);  // behind a window
+inline constexpr Color kDim = Color::hex(0x070C2E, 0.62F);  // behind a window
 
 // A colour always means the same: green buys, gold is selected, blue navigates, red closes, purple is rare, teal
 // titles, grey is disabled.

@@ -39,7 +39,7 @@ void ui_popup_journal::Build(kit::Ui /*root*/) {
   next = turn.icon_button(
                  "next", "arrow_right", Tone::blue, [this] { Next(); }, kit::kButtonHeight)
              .width(64);
-  Godmod_Button(body, [this] { godmod::ins->Quest_Dond(journal_quest); });
+  Godmod_Button(body, [this] { Click_Godmod(); });
 }
 
 void ui_popup_journal::Open(const data_quest_element* shown, ui_popup::State how) {
@@ -59,6 +59,8 @@ void ui_popup_journal::Next() {
   ++current_page;
   Refresh_UI();
 }
+
+void ui_popup_journal::Click_Godmod() const { godmod::ins->Quest_Dond(journal_quest); }
 
 void ui_popup_journal::Refresh_UI() {
   if (!journal_quest) return;

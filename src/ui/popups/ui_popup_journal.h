@@ -12,6 +12,7 @@ class ui_popup_journal : public popup_view {
   void Open(const data_quest_element* shown, ui_popup::State how);
   void Prev();
   void Next();
+  void Click_Godmod() const;
   void Refresh_UI() override;
 
  private:

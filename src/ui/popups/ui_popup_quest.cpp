@@ -84,7 +84,7 @@ void ui_popup_quest::Build(kit::Ui /*root*/) {
   option_place_reward = add_option(body, "arrive");
   text_reward = body.label("reward", kit::kName.centered()).height(24);
   button_done = body.text_button("finish", "popup_quest_finish", Tone::green, [this] { Click_Finish(); }).width(150);
-  Godmod_Button(body, [this] { godmod::ins->Quest_Dond(quest); });
+  Godmod_Button(body, [this] { Click_Godmod(); });
 }
 
 void ui_popup_quest::Open(const data_quest_element* shown, ui_popup::State how) {
@@ -94,6 +94,8 @@ void ui_popup_quest::Open(const data_quest_element* shown, ui_popup::State how) 
   state = how;
   Refresh_UI();
 }
+
+void ui_popup_quest::Click_Godmod() const { godmod::ins->Quest_Dond(quest); }
 
 void ui_popup_quest::Refresh_UI() {
   if (!quest) return;

@@ -28,6 +28,7 @@ class ui_popup_quest : public popup_view {
  public:
   void Open(const data_quest_element* shown, ui_popup::State how);
   void Click_Finish();
+  void Click_Godmod() const;
   void Refresh_UI() override;
 
  private:
