@@ -1,6 +1,7 @@
 #include "engine/widgets/widget.h"
 
 #include "engine/scene/registry.h"
+#include "engine/widgets/box.h"
 
 namespace engine {
 
@@ -10,7 +11,9 @@ Widget::~Widget() {
 
 void Widget::wake() {
   host_ = rect();
-  host_->widgets_.push_back(this);
+  // A box is a background, whenever it was added.
+  std::vector<Widget*>& widgets = host_->widgets_;
+  widgets.insert(dynamic_cast<Box*>(this) ? widgets.begin() : widgets.end(), this);
 }
 
 ENGINE_COMPONENT(Group) { type.field("alpha", &Group::alpha).field("takes_touches", &Group::takes_touches); }
