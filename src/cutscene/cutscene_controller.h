@@ -26,7 +26,7 @@ class TolvarCutsceneController : public engine::Component {
   engine::Handle<cutscene_letterbox_controller> letterboxBottom;
   engine::Handle<cutscene_letterbox_controller> letterboxTop;
   float letterboxSpawnTime = 1.5F;
-  std::vector<TolvarCutscene_Cut> cuts;
+  TolvarCutscene_Cutscene cuts;
   engine::Handle<engine::Node> cutsceneEventObject;
   engine::Handle<engine::Node> scriptPanelObject;
   engine::Handle<engine::Image> cutscenePortraitUI;

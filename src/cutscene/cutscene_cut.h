@@ -21,6 +21,8 @@ struct TolvarCutscene_Cut {
   std::vector<engine::Call> eventAfterScript;
 };
 
+using TolvarCutscene_Cutscene = std::vector<TolvarCutscene_Cut>;
+
 // {"line": code, "portrait": name, "speed": 1, "until": condition, "resume": false, "before": [..], "after": [..]}
 void read(const engine::Json& json, TolvarCutscene_Cut& cut);
 

@@ -31,6 +31,7 @@ class cutscene_event_01 : public cutscene_event {
   }
 
  private:
+  void wennaCloseEye() { trigger(wenna, "CloseEye"); }
   engine::Routine IE_Raise_Monument();
   engine::Routine IE_Warm_Up_Particles();
   engine::Routine IE_Burst();
@@ -61,7 +62,7 @@ engine::Routine cutscene_event_01::IE_Raise_Monument() {
   constexpr float kRiseTime = 5;
 
   loop_sound("spell");
-  trigger(wenna, "CloseEye");
+  wennaCloseEye();
   for (const NodeRef& octopus : octoNPCs) trigger(octopus, "Pray");
 
   engine::Vec3 aloft = monument_inner_normal->world_position();

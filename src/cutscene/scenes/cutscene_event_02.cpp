@@ -13,13 +13,15 @@ class cutscene_event_02 : public cutscene_event {
   void scene_01_before_script() { signal_after(5); }
 
   void wake() override {
-    trigger(wenna, "CloseEye");
+    wennaCloseEye();
     controller().onCutsceneStarted.add(this, &cutscene_event_02::wennaFall);
     controller().onCutsceneStarted.add(*this,
                                        [this] { glide(*cutsceneMainCamera, *campath_zoomout_to, camZoomoutTime); });
   }
 
  private:
+  void wennaCloseEye() { trigger(wenna, "CloseEye"); }
+
   void wennaFall() {
     constexpr float kLandingHeight = 3;
     constexpr float kFallTime = 6;

@@ -72,11 +72,17 @@ void Stardust_Mover::update() {
   if (!bound()) return;
   time += engine::delta_time();
   set_scale(engine::clamp01(time / reach_max_size_time));
+  set_speed(time);
+  check_to_destroy();
+}
 
-  const float step = speed_curve.evaluate(time) * max_speed * engine::delta_time();
-  const engine::Vec3 position = node().world_position() + engine::Vec3(step, -step, 0);
-  node().set_world_position(position);
-  if (position.y < y_destroy && !shrink_.running()) shrink_ = start_routine(IE_Shrink());
+void Stardust_Mover::set_speed(float seconds_fallen) {
+  const float step = speed_curve.evaluate(seconds_fallen) * max_speed * engine::delta_time();
+  node().set_world_position(node().world_position() + engine::Vec3(step, -step, 0));
+}
+
+void Stardust_Mover::check_to_destroy() {
+  if (node().world_position().y < y_destroy && !shrink_.running()) shrink_ = start_routine(IE_Shrink());
 }
 
 engine::Routine Stardust_Mover::IE_Shrink() {

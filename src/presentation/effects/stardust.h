@@ -51,6 +51,8 @@ class Stardust_Mover : public SimplePool_element<engine::Vec3> {
 
   void Instantiate() override;
   void set_scale(float percentage);
+  void set_speed(float seconds_fallen);
+  void check_to_destroy();
 
   void wake() override;
   void update() override;
