@@ -92,6 +92,10 @@ void data_fish_infinite_element::player_receive_reward(const LvRewardPair& rewar
 void data_fish_infinite_element::read_fields(entry_reader& fields) {
   data_fish_element::read_fields(fields);
   fields.required("reward_list", reward_list);
+  editor_sort_reward_info();
+}
+
+void data_fish_infinite_element::editor_sort_reward_info() {
   std::ranges::stable_sort(reward_list, {}, &LvRewardPair::target_level);
 }
 

@@ -60,6 +60,7 @@ class data_fish_infinite_element : public data_fish_element {
   // Pays for the levels that the catch now ending is the first to reach; call it before the fish book records them.
   void check_reward() const;
   static void player_receive_reward(const LvRewardPair& reward_info);
+  void editor_sort_reward_info();
 
   void read_fields(entry_reader& fields) override;
 };

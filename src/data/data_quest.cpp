@@ -82,8 +82,15 @@ void read(const engine::Json& json, data_quest_element_task& task) {
       .finish();
 }
 
-data_quest::data_quest(const entry_store& entries)
-    : quest_dic(entries.all<data_quest_element>()), quest_group_list(entries.all_by_order<data_quest_group_element>()) {
+void data_quest::Set_Dic(const entry_store& entries) {
+  Set_Quest_Dic(entries);
+  Set_Quest_Group_List(entries);
+}
+
+void data_quest::Set_Quest_Dic(const entry_store& entries) { quest_dic = data_dic(entries.all<data_quest_element>()); }
+
+void data_quest::Set_Quest_Group_List(const entry_store& entries) {
+  quest_group_list = entries.all_by_order<data_quest_group_element>();
   std::ranges::stable_sort(quest_group_list, {}, &data_quest_group_element::type);
 }
 

@@ -41,7 +41,7 @@ class data_quest {
   enum class Type { main, sub, encount, journal };
   using Quests = std::vector<const data_quest_element*>;
 
-  explicit data_quest(const entry_store& entries);
+  explicit data_quest(const entry_store& entries) { Set_Dic(entries); }
 
   data_dic<data_quest_element> quest_dic;
   std::vector<const data_quest_group_element*> quest_group_list;  // by type, then by order
@@ -60,6 +60,9 @@ class data_quest {
   static int Quest_Enum_Order(Type type);
 
  private:
+  void Set_Dic(const entry_store& entries);
+  void Set_Quest_Dic(const entry_store& entries);
+  void Set_Quest_Group_List(const entry_store& entries);
   Quests starting_now(QuestInitCondition::QuestInitType init_type) const;
 };
 

@@ -24,7 +24,7 @@ std::string look_up(const KeyIdMapping::Map& map, std::string_view wanted, std::
 
 }  // namespace
 
-void QuestMappingManager::EnsureLoaded() { mappings(); }
+void QuestMappingManager::LoadAll() { mappings(); }
 
 std::string QuestMappingManager::GetQuestId(std::string_view key) {
   return look_up(mappings().quests.keyToId, key, "Quest key");

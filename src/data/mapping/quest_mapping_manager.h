@@ -11,7 +11,9 @@ namespace reeflark {
 // A miss is logged and gives the empty text. A mapping that does not decrypt throws MappingError, and the next lookup
 // tries again.
 struct QuestMappingManager {
-  static void EnsureLoaded();
+  // Both mappings or neither; nothing once they are loaded.
+  static void LoadAll();
+  static void EnsureLoaded() { LoadAll(); }
 
   static std::string GetQuestId(std::string_view key);
   static std::string GetQuestGroupId(std::string_view key);

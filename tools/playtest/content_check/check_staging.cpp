@@ -61,11 +61,11 @@ bool turn_the_short_way(const Json& viewpoints) {
 }
 
 // They are typed out letter by letter.
-bool has_plain_lines(const Json& cuts) {
-  return std::ranges::all_of(cuts.elements(), [](const Json& cut) {
-    return std::ranges::none_of(stringFormat::lang_json()[cut["line"].as_string()].members(),
-                                [](const auto& text) { return text.value.as_string().find('<') != std::string::npos; });
-  });
+void check_lines(const data_cutscene_element& cutscene, ContentProblems& problems) {
+  for (const auto& [code, texts] : stringFormat::lang_json().members()) {
+    if (!code.starts_with(cutscene.name + '_')) continue;
+    problems.require(texts.compact_text().find('<') == std::string::npos, cutscene, code + " must carry no tags");
+  }
 }
 
 // The fishing loop reads a clip's length one frame after asking for it.
@@ -111,10 +111,7 @@ void check_staging(ContentProblems& problems) {
              [](const Json& clouds) { return clouds["prefabs"].size() >= 2; });
   require_of(problems, "Prefab/camera/fishing", "viewpoints", "their angles must not cross from 360 to 0 degrees",
              turn_the_short_way);
-  for (const data_cutscene_element* cutscene : data::ins->cutscene->elements) {
-    if (!(*engine::content().document(cutscene->prefab()))["components"].has("TolvarCutsceneController")) continue;
-    require_of(problems, cutscene->prefab(), "cuts", "a line must carry no tags", has_plain_lines);
-  }
+  for (const data_cutscene_element* cutscene : data::ins->cutscene->elements) check_lines(*cutscene, problems);
 
   problems.require(
       changes_state_at_once(engine::AnimatorController(*engine::content().document("Res/animation/angler"))),

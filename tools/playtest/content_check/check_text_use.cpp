@@ -94,34 +94,54 @@ Mentions::Strings needed_texts(const Mentions& mentions) {
   return needed;
 }
 
-// A code that is put together while the game runs, as from "alert_{}_noauto", "tip_" + n or name + "_info".
-struct Pattern {
-  std::string_view start;
-  std::string_view end;
-
-  // Its hole takes a number, the member of an enumeration, or another string.
-  bool gives(std::string_view code, const Mentions& mentions) const {
-    if (code.size() <= start.size() + end.size() || !code.starts_with(start) || !code.ends_with(end)) return false;
-    const std::string_view hole = code.substr(start.size(), code.size() - start.size() - end.size());
-    return hole.find_first_not_of("0123456789_") == std::string_view::npos || mentions.words.contains(hole) ||
-           mentions.anywhere(hole);
-  }
-};
-
-std::vector<Pattern> patterns_in(const Mentions& mentions) {
-  std::vector<Pattern> patterns;
-  for (const Mentions::Strings* strings : {&mentions.in_code, &mentions.in_content}) {
-    for (const auto& [text, file] : *strings) {
-      const std::string_view literal = text;
-      const std::string_view start = literal.substr(0, literal.find_first_of("{$"));
-      const std::string_view end = literal.substr(literal.rfind('}') + 1);
-      const bool opens = start.size() > 1 && start.ends_with('_');
-      const bool closes = end.size() > 1 && end.starts_with('_');
-      if (opens || closes) patterns.push_back({opens ? start : "", closes ? end : ""});
-    }
-  }
-  return patterns;
+// Those of the entries are all known, so one that is left over from a removed entry must not pass as composed.
+bool is_of_an_entry(std::string_view code) {
+  constexpr size_t kDigitsOfAName = 3;
+  if (code.starts_with("info_")) code.remove_prefix(std::string_view("info_").size());
+  const bool is_numbered = code.size() - code.find_last_not_of("0123456789") - 1 == kDigitsOfAName;
+  return is_numbered && std::ranges::any_of(std::array{"fish_", "place_", "quest_", "skin_", "tutorial_"},
+                                            [code](std::string_view prefix) { return code.starts_with(prefix); });
 }
+
+// The codes that are put together while the game runs, as from "alert_{}_noauto", "tip_" + n or code + "_info".
+class ComposedCodes {
+ public:
+  explicit ComposedCodes(const Mentions& mentions) : mentions_(mentions) {
+    for (const auto& [literal, file] : mentions.in_code) learn(literal);
+    for (const auto& [literal, file] : mentions.in_content) learn(literal);
+  }
+
+  bool contains(std::string_view code) const {
+    return std::ranges::any_of(patterns_, [&](const Pattern& pattern) {
+      const size_t fixed = pattern.start.size() + pattern.end.size();
+      return code.size() > fixed && code.starts_with(pattern.start) && code.ends_with(pattern.end) &&
+             can_fill(code.substr(pattern.start.size(), code.size() - fixed));
+    });
+  }
+
+ private:
+  struct Pattern {
+    std::string_view start;
+    std::string_view end;
+  };
+
+  void learn(std::string_view literal) {
+    const std::string_view start = literal.substr(0, literal.find_first_of("{$"));
+    const std::string_view end = literal.substr(literal.rfind('}') + 1);
+    const bool opens = start.size() > 1 && start.ends_with('_');
+    const bool closes = end.size() > 1 && end.starts_with('_');
+    if (opens || closes) patterns_.push_back({opens ? start : "", closes ? end : ""});
+  }
+
+  // A hole takes a number, the member of an enumeration, or another string.
+  bool can_fill(std::string_view hole) const {
+    return hole.find_first_not_of("0123456789_") == std::string_view::npos || mentions_.words.contains(hole) ||
+           mentions_.anywhere(hole) || contains(hole);
+  }
+
+  const Mentions& mentions_;
+  std::vector<Pattern> patterns_;
+};
 
 }  // namespace
 
@@ -130,15 +150,13 @@ void check_text_use(const Mentions& mentions, ContentProblems& problems) {
   for (const auto& [code, user] : needed)
     problems.require(stringFormat::lang_json().has(code), user, "no text " + code);
 
-  const std::vector<Pattern> patterns = patterns_in(mentions);
-  const auto is_composed = [&](std::string_view code) {
-    return std::ranges::any_of(patterns, [&](const Pattern& pattern) { return pattern.gives(code, mentions); });
-  };
+  const ComposedCodes composed(mentions);
   for (const std::string& file : engine::content().list("Res/text/language")) {
     const std::shared_ptr<const engine::Json> document = engine::content().document(file);
     for (const auto& [code, texts] : document->members()) {
-      problems.require(needed.contains(code) || mentions.anywhere(code) || is_composed(code),
-                       fmt::format("{}.json: {}", file, code), "nothing uses this text");
+      problems.require(
+          needed.contains(code) || mentions.anywhere(code) || (!is_of_an_entry(code) && composed.contains(code)),
+          fmt::format("{}.json: {}", file, code), "nothing uses this text");
     }
   }
 

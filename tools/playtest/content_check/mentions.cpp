@@ -107,6 +107,7 @@ void Mentions::note_literal(const std::string& literal, std::string_view callee,
                             const std::string& file) {
   if (literal.empty()) return;
   in_code.emplace(literal, file);
+  words.insert(literal.substr(literal.rfind('.') + 1));  // of a dotted name, such as a permission's
   if (std::ranges::count(kTakesText, Argument(callee, argument)) > 0) text_codes.emplace(literal, file);
   if (std::ranges::count(kTakesSprite, Argument(callee, argument)) > 0) sprite_names.emplace(literal, file);
 }
