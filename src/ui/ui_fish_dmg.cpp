@@ -20,7 +20,7 @@ namespace {
 using engine::Vec3;
 
 constexpr float kPop = 0.4F;
-constexpr float kCriticalSize = 21;
+constexpr float kCriticalSize = 24;
 constexpr float kCriticalRoom = 64;
 // Numbers take turns at these spots around the fish, so that a flurry of hits can be read. Canvas units.
 constexpr std::array<engine::Vec2, 7> kSpots{
@@ -54,7 +54,7 @@ void ui_fishDmg::Play(double dmg, bool isCrit) {
   const ui_fishDmg_cell cell = take_cell();
   const std::string amount = stringFormat::bigNum_toString(dmg);
   cell.text_dmg->set_text(isCrit ? fmt::format("<style=yellow>{}</style>", amount) : amount);
-  cell.text_dmg->font_size = isCrit ? kCriticalSize : float(random.range(7, 10) * 2);
+  cell.text_dmg->font_size = isCrit ? kCriticalSize : float(random.range(8, 11) * 2);
   cell.text_dmg->outline()->color = isCrit ? kCriticalOutline : kit::kInk;
   cell.text_dmg->RefreshOutline();
   cell.burst->set_active(isCrit);

@@ -1,9 +1,12 @@
 #include "core/addon_setting.h"
 #include "engine/widgets/canvas.h"
 #include "online/addon.h"
+#include "player/player.h"
+#include "player/player_currency.h"
 #include "support/game_test.h"
 #include "ui/controls/language_switches.h"
 #include "ui/controls/screen_fit.h"
+#include "ui/controls/ui_currency.h"
 #include "ui/controls/ui_tab.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
@@ -39,12 +42,15 @@ class Controls : public GameTest {
   int clicks = 0;
 };
 
-TEST_F(Controls, AButtonDoesNotClickOnceLeftDraggedOrDisabled) {
+TEST_F(Controls, AButtonDoesNotClickOnceLeftDraggedInterruptedOrDisabled) {
   const auto button = layer().column().size(200).scroll().button("button", Tone::green, count());
   touch(button, {{3, 3}});
   EXPECT_EQ(clicks, 1);
   touch(button, {{0, 400}});
   touch(button, {{60, 0}});
+  input().press(0, input().aim_at(button.node()).value());
+  input().lose_focus();
+  frames();
   button->interactable = false;
   touch(button, {});
   EXPECT_EQ(clicks, 1);
@@ -91,6 +97,18 @@ TEST_F(Controls, LabelsAndSwitchesFollowTheLanguageEvenWhenHiddenAtTheTime) {
   switches.activation_mode = ActivateBySystemLanguage::mode::juse_activate;
   Refresher::UI.raise();
   EXPECT_TRUE(asian->active());
+}
+
+TEST_F(Controls, ACounterRunsToAGainButJumpsToAnotherPurse) {
+  const auto counter = kit::counter(layer(), "cur_gold", 100);
+  player::ins->currency->gold().num = 1000;
+  frames(3);
+  EXPECT_THAT(counter->num_now, testing::AllOf(testing::Gt(0), testing::Lt(1000)));
+  wait(4);
+  EXPECT_EQ(counter->num_now, 1000);
+  player::ins->currency->gold().num = 0;
+  Refresher::AfterDimensionChanged.raise();
+  EXPECT_EQ(counter->num_now, 0);
 }
 
 TEST_F(Controls, ANotchInsetsAPanelButNotItsBackground) {

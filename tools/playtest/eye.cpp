@@ -11,6 +11,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/sprites.h"
+#include "engine/widgets/text_input.h"
 
 namespace reeflark::playtest {
 namespace {
@@ -64,7 +65,7 @@ bool has_raw_markup(const std::string& plain) {
 
 std::string fault_of(const Label& label) {
   const std::string plain = label.plain_text();
-  if (label.overflows()) return "overflows";
+  if (label.overflows() && !label.node().get_in_parents<engine::TextInput>()) return "overflows";
   if (!label.rich) return "";
   if (plain.find(":missing") != std::string::npos) return "is missing";
   if (has_raw_markup(plain)) return "shows raw markup";

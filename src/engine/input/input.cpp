@@ -157,7 +157,10 @@ void Input::end_contact(int pointer, bool may_click) {
   if (!ended) return;
   const Contact& contact = ended.mapped();
   const bool clicks = may_click && !contact.pointer.dragging && contact.inside;
-  tell_released(contact.pressed.get(), contact.pointer);
+  // A made-up release counts as a drag, so that a button which acts on its release does not.
+  Pointer released = contact.pointer;
+  released.dragging |= !may_click;
+  tell_released(contact.pressed.get(), released);
   if (clicks) tell(contact.pressed.get(), &PointerHandler::on_pointer_click, contact.pointer);
   if (contact.pointer.dragging) tell(contact.draggable.get(), &DragHandler::on_drag_end, contact.pointer);
 }

@@ -111,6 +111,8 @@ void TextInput::show() {
   if (focused_) shown.insert(caret_, decode_utf8(composition_) + U'|');
   label->rich = false;
   label->set_text(encode_utf8(shown));
+  // What does not fit goes out at the left, so that the player sees what they type.
+  label->align = focused_ && label->overflows() ? Label::Align::right : Label::Align::left;
 }
 
 ENGINE_COMPONENT(TextInput) {

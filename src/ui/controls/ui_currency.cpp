@@ -31,10 +31,17 @@ void ui_currency::wake() {
   if (update_) listen = kit::Listen::never;
   ui_view::wake();
   Draw(0);
+  // Another save or dimension has another purse: counting from the old amount would show money that is not there.
+  Refresher::Initiate.add(this, &ui_currency::snap);
+  Refresher::AfterDimensionChanged.add(this, &ui_currency::snap);
 }
 
 void ui_currency::on_enable() {
   ui_view::on_enable();
+  snap();
+}
+
+void ui_currency::snap() {
   if (update_ && ready()) Draw(num_now = player_cur().num);
 }
 

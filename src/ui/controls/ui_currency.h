@@ -27,6 +27,7 @@ class ui_currency : public ui_view {
   void update() override;
 
  private:
+  void snap();
   const player_currency_element& player_cur() const;
 };
 
