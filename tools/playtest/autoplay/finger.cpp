@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/scroll_view.h"
 
 namespace reeflark::playtest {
@@ -15,6 +16,18 @@ constexpr double kLongestAppearance = 1.5;
 void queue_tap(engine::Vec2 point) {
   engine::input().press(kFinger, point);
   engine::input().release(kFinger, point);
+}
+
+std::vector<engine::Node*> controls_named(std::string_view name) {
+  const size_t slash = name.find('/');
+  if (slash == std::string_view::npos) return nodes_named(name);
+
+  const std::vector<engine::Node*> holders = nodes_named(name.substr(0, slash));
+  std::vector<engine::Node*> nodes = nodes_named(name.substr(slash + 1));
+  std::erase_if(nodes, [&](const engine::Node* node) {
+    return std::ranges::none_of(holders, [&](const engine::Node* holder) { return node->is_within(*holder); });
+  });
+  return nodes;
 }
 
 }  // namespace
@@ -49,6 +62,15 @@ void Finger::hold(engine::Vec2 point, double seconds) {
   release(playtest_);
 }
 
+void Finger::swipe(engine::Vec2 from, engine::Vec2 by) {
+  rest();
+  count_tap();
+  press(playtest_, from);
+  move(playtest_, from + by);
+  wait(0.3);  // so that nothing coasts
+  release(playtest_);
+}
+
 void Finger::wait(double seconds) { playtest_.wait(std::max<double>(seconds, playtest_.options.step)); }
 
 bool Finger::swipe_toward(engine::Node& target) {
@@ -56,24 +78,18 @@ bool Finger::swipe_toward(engine::Node& target) {
   constexpr float kLongestSwipe = 120;
   const auto* list = target.get_in_parents<engine::ScrollView>();
   const auto from = list ? engine::input().aim_at(list->node()) : std::nullopt;
-  const auto row = engine::input().aim_at(target);
-  if (!from || !row || !reach(list->node())) return false;
+  const auto from_the_row = from ? engine::screen_to_local(target, *from) : std::nullopt;
+  if (!from_the_row || !reach(list->node())) return false;
 
-  const float gap = from->y - row->y;
+  const float gap = from_the_row->y * target.get_in_parents<engine::Canvas>()->pixels_per_unit();
   const float length = std::copysign(std::clamp(std::abs(gap), kShortestSwipe, kLongestSwipe), gap);
-  rest();
-  count_tap();
-  press(playtest_, *from);
-  move(playtest_, *from + engine::Vec2(0, length / 2));
-  move(playtest_, *from + engine::Vec2(0, length));
-  wait(0.3);  // so that the list does not coast
-  release(playtest_);
+  swipe(*from, {0, length});
   return true;
 }
 
-std::optional<engine::Vec2> Finger::find(std::string_view path_end) {
-  for (int swipe = 0; swipe <= kMostSwipes; ++swipe) {
-    const std::vector<engine::Node*> nodes = nodes_named(path_end);
+std::optional<engine::Vec2> Finger::find(std::string_view name) {
+  for (int swipes = 0; swipes <= kMostSwipes; ++swipes) {
+    const std::vector<engine::Node*> nodes = controls_named(name);
     for (const engine::Node* node : nodes) {
       if (const auto point = reach(*node)) return point;
     }
@@ -82,16 +98,18 @@ std::optional<engine::Vec2> Finger::find(std::string_view path_end) {
   return std::nullopt;
 }
 
-bool Finger::touch(std::string_view path_end) {
+bool Finger::touch(std::string_view name) {
   rest();
-  const auto point = find(path_end);
+  const auto point = find(name);
   if (point) tap(*point);
   return point.has_value();
 }
 
-bool Finger::touch_when_shown(std::string_view path_end) {
-  playtest_.wait_until([&] { return reach(path_end).has_value(); }, kLongestAppearance);
-  return touch(path_end);
+bool Finger::touch_when_shown(std::string_view name) {
+  for (const double end = playtest_.elapsed() + kLongestAppearance; playtest_.elapsed() < end; playtest_.frame()) {
+    if (touch(name)) return true;
+  }
+  return false;
 }
 
 }  // namespace reeflark::playtest

@@ -17,13 +17,15 @@ class Finger {
   // One frame of tapping as fast as it may.
   void drum(engine::Vec2 point);
   void hold(engine::Vec2 point, double seconds);
+  void swipe(engine::Vec2 from, engine::Vec2 by);
 
-  // Where the node of that name is, after swiping its list until it shows; none when no touch reaches it.
-  std::optional<engine::Vec2> find(std::string_view path_end);
+  // Where the control is, after swiping its list until it shows; none when no touch reaches it.
+  // "row/button" is a node named "button" anywhere inside one named "row".
+  std::optional<engine::Vec2> find(std::string_view name);
   // False when there is nothing to touch.
-  bool touch(std::string_view path_end);
+  bool touch(std::string_view name);
   // The same for something that takes a moment to appear.
-  bool touch_when_shown(std::string_view path_end);
+  bool touch_when_shown(std::string_view name);
 
   void wait(double seconds);
 

@@ -3,6 +3,7 @@
 #include "data/data_place.h"
 #include "player/player_ship.h"
 #include "player/shortcuts.h"
+#include "playtest/autoplay/chores.h"
 #include "presentation/cam.h"
 #include "presentation/cameras/cam_map.h"
 
@@ -41,12 +42,19 @@ Leg next_leg(const data_place_element& goal) {
 
 bool pick_on_the_map(Finger& finger, const Leg& leg) {
   constexpr int kMostPans = 60;
-  constexpr float kInView = 75;  // map units from the middle of the screen
-  for (int pan = 0; pan < kMostPans; ++pan) {
-    const float gap = leg.to->position.x - (cam::ins->map->cam_targetPos.x - cam_map::kMapOrigin);
-    if (std::abs(gap) < kInView || !finger.touch(gap < 0 ? "map_left" : "map_right")) break;
+  constexpr float kInView = 100;  // map units from the middle of the screen
+  const cam_map& view = *cam::ins->map;
+  const auto gap = [&] { return leg.to->position.x - (view.cam_targetPos.x - cam_map::kMapOrigin); };
+  for (int pan = 0; pan < kMostPans && std::abs(gap()) > kInView; ++pan) {
+    if (!finger.touch(gap() < 0 ? "map_left" : "map_right")) break;
   }
   finger.wait(0.6);
+  if (!finger.find(leg.to->name + "/button")) {
+    // It lies at the edge, or under an arrow.
+    const engine::Vec2 screen(engine::device().screen_size);
+    finger.swipe(screen * engine::Vec2(0.5F, 0.85F), {screen.x * (gap() < 0 ? 0.3F : -0.3F), 0});
+    finger.wait(0.6);
+  }
   if (leg.by_portal && !finger.touch("map_portal")) return false;
   return finger.touch_when_shown(leg.to->name + "/button");
 }
@@ -56,6 +64,7 @@ bool pick_on_the_map(Finger& finger, const Leg& leg) {
 bool steer_for(Finger& finger, const data_place_element& goal) {
   const Leg leg = next_leg(goal);
   if (player::ins->ship->place() == leg.to && !leg.by_portal) return false;
+  close_page(finger);
   if (!finger.touch("top/place") || cam::ins->mode_now != cam::mode::map) return false;
 
   const bool picked = pick_on_the_map(finger, leg);

@@ -42,7 +42,7 @@ class ui_quest_cell : public ui_cell<const data_quest_element*> {
     text_name = card.label("name", kit::kSmall.sized(9)).height(13);
     const auto bar = card.bar("progress", Tone::green, 10);
     img_progress = bar;
-    text_count = bar.label("count", kit::kSmall.sized(7.5F).light().right()).fill(0, 0, 8, 0);
+    text_count = bar.label("count", kit::kSmall.sized(7.5F).light().right()).fill(0, 0, 11, 0);
 
     const kit::Ui portrait = root.child("portrait").size(32).at(At::left, 2).plate(Look::disc, Tone::teal);
     img_npc = portrait.icon("", 28).at(At::center);
