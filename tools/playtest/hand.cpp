@@ -59,9 +59,14 @@ std::vector<engine::Node*> nodes_named(std::string_view path_end) {
   return found;
 }
 
-std::optional<engine::Vec2> reach(const engine::Node& node) {
+std::optional<engine::Vec2> reach_middle(const engine::Node& node) {
   const std::optional<engine::Vec2> middle = engine::input().aim_at(node);
-  return middle && press_reaches(node, *middle) ? middle : any_free_point(node);
+  return middle && press_reaches(node, *middle) ? middle : std::nullopt;
+}
+
+std::optional<engine::Vec2> reach(const engine::Node& node) {
+  const std::optional<engine::Vec2> middle = reach_middle(node);
+  return middle ? middle : any_free_point(node);
 }
 
 std::optional<engine::Vec2> reach(std::string_view path_end) {

@@ -18,6 +18,8 @@ struct Control {
 std::vector<engine::Node*> nodes_named(std::string_view path_end);
 // A point where a press reaches the node or something in it; none when it is hidden, covered or off screen.
 std::optional<engine::Vec2> reach(const engine::Node& node);
+// The same, but only its middle will do, which is far quicker to rule out.
+std::optional<engine::Vec2> reach_middle(const engine::Node& node);
 // The same for the first such node that can be reached.
 std::optional<engine::Vec2> reach(std::string_view path_end);
 std::vector<Control> reachable_controls();

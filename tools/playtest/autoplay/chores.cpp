@@ -44,7 +44,7 @@ bool touch_any(Finger& finger, std::initializer_list<std::string_view> names) {
 
 bool agree(Finger& finger) { return ui::ins->warning->isOpened() && finger.touch_when_shown("agree"); }
 
-bool a_fish_bites() { return game::ins->state_now() == game::state::found; }
+bool interrupted() { return game::ins->state_now() == game::state::found || !ui::ins->popup->list.empty(); }
 
 bool a_quest_wants(std::string_view code) {
   bool all_done = true;
@@ -127,7 +127,7 @@ bool pop_balloon(Finger& finger) {
   const game_balloon& balloon = *game::ins->balloon;
   if (balloon.state_now() == game_balloon::State::disabled) return false;
 
-  const auto point = reach(*balloon.myCollider);
+  const auto point = reach_middle(*balloon.myCollider);
   if (point) finger.tap(*point);
   return point.has_value();
 }
@@ -147,10 +147,10 @@ bool upgrade_gear(Finger& finger) {
   std::optional<Purchase> offer = best_gear();
   if (!offer || !wallet().gold().Can_Use(offer->price * batch) || !open_page(finger, "gold")) return false;
 
-  for (; offer && wallet().gold().Can_Use(offer->price) && !a_fish_bites(); offer = best_gear()) {
+  for (; offer && wallet().gold().Can_Use(offer->price) && !interrupted(); offer = best_gear()) {
     const auto button = finger.find(offer->button);
     if (!button) break;
-    for (int bought = 0; bought <= batch / 4 && !a_fish_bites() && ui::ins->popup->list.empty(); ++bought) {
+    for (int bought = 0; bought <= batch / 4 && !interrupted(); ++bought) {
       finger.tap(*button);
     }
   }

@@ -79,7 +79,7 @@ bool Finger::swipe_toward(engine::Node& target) {
   const auto* list = target.get_in_parents<engine::ScrollView>();
   const auto from = list ? engine::input().aim_at(list->node()) : std::nullopt;
   const auto from_the_row = from ? engine::screen_to_local(target, *from) : std::nullopt;
-  if (!from_the_row || !reach(list->node())) return false;
+  if (!from_the_row || !reach_middle(list->node())) return false;
 
   const float gap = from_the_row->y * target.get_in_parents<engine::Canvas>()->pixels_per_unit();
   const float length = std::copysign(std::clamp(std::abs(gap), kShortestSwipe, kLongestSwipe), gap);
@@ -91,7 +91,7 @@ std::optional<engine::Vec2> Finger::find(std::string_view name) {
   for (int swipes = 0; swipes <= kMostSwipes; ++swipes) {
     const std::vector<engine::Node*> nodes = controls_named(name);
     for (const engine::Node* node : nodes) {
-      if (const auto point = reach(*node)) return point;
+      if (const auto point = reach_middle(*node)) return point;
     }
     if (nodes.empty() || !swipe_toward(*nodes.front())) break;
   }

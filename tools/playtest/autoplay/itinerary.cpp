@@ -38,9 +38,11 @@ Place nearest(Type type, Test wanted) {
   return found;
 }
 
+// Worth waiting for at a field that the voyage is about to leave behind.
 Place missing_rare_fish() {
   return nearest(Type::field, [](Place place) {
-    return place->rank < rank() && distance_to(place) < kDetour && charged(place) &&
+    const int behind = rank() - place->rank;
+    return behind > 0 && distance_to(place) < kDetour && (behind > 1 || charged(place)) &&
            player::ins->fish->get_fish_bestrecord(place->as<data_place_element_field>()->fish_rare()) == 0;
   });
 }
