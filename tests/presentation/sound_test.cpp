@@ -10,7 +10,7 @@
 #include "online/addon.h"
 #include "player/player.h"
 #include "player/player_ship.h"
-#include "support/game_test.h"
+#include "support/fishing_test.h"
 
 namespace reeflark {
 namespace {
@@ -107,6 +107,53 @@ TEST_F(SoundTest, AnUnknownClipSilencesItsChannelAndALoadSilencesThemAll) {
   wait(1.1F);
   EXPECT_EQ(sound::ins->ambient->volume, 1);
   EXPECT_EQ(audio().playing("ambient_sea"), 1);
+}
+
+// The fishing loop heard through the device while it plays a round.
+class FishingSoundTest : public FishingTest {
+ protected:
+  FishingSoundTest() {
+    auto loopback = engine::open_loopback();
+    speaker = loopback.get();
+    audio().set_output(std::move(loopback));
+  }
+
+  bool hear_until(const std::function<bool()>& condition, float limit = 10) {
+    for (float heard = 0; heard < limit; heard += kFrame) {
+      if (condition()) return true;
+      frames();
+      for (const float sample : speaker->render(kFrame)) loudest = std::max(loudest, std::abs(sample));
+    }
+    return condition();
+  }
+
+  static std::function<bool()> sounding(std::string_view clip, int times = 1) {
+    return [clip, times] { return audio().playing(clip) == times; };
+  }
+
+  engine::LoopbackOutput* speaker = nullptr;
+  float loudest = 0;
+};
+
+TEST_F(FishingSoundTest, ARoundSoundsItsChargeFightAndCatchWithoutClipping) {
+  loop().PointerDown();
+  EXPECT_TRUE(hear_until(sounding("sfx_fish_charge"), 0.5F));
+  loop().PointerUp();
+  EXPECT_TRUE(hear_until(sounding("sfx_fish_charge", 0), 0.5F));
+
+  hook(data_fish::Type::nor);
+  loop().PointerDown();
+  ASSERT_TRUE(hear_until([] { return loop().state_now() == state::fight; }));
+  hear_until([] { return false; }, 1);
+  EXPECT_EQ(audio().playing("bgm_fish_fight_nor"), 1);
+  EXPECT_EQ(audio().playing("ambient_fish_fight"), 1);
+
+  loop().Fight_Attack(loop().life_left(), false);
+  EXPECT_TRUE(hear_until(sounding("sfx_fx_success")));
+  EXPECT_EQ(audio().playing("bgm_fish_fight_nor"), 0);
+  EXPECT_EQ(audio().playing("ambient_fish_fight"), 0);
+  EXPECT_GT(loudest, 0.05F);
+  EXPECT_LE(loudest, 1.001F);
 }
 
 TEST_F(SoundTest, TheBowWaveFadesInAndOutWithTheShip) {
