@@ -47,6 +47,12 @@ TEST_F(AutomaticTravel, StaysWhileThePlaceIsChargedAndStopsWhenThePlayerSteers) 
   Refresher::UI.raise();
   EXPECT_EQ(heading(), "place_field_004");
 
+  // A place that the save knows nothing of is not charged.
+  me().place->dic.erase("place_field_004");
+  moor_at("place_field_001");
+  Refresher::UI.raise();
+  EXPECT_EQ(heading(), "place_field_003");
+
   me().ship->Set_Place(place("place_field_002"));
   EXPECT_EQ(loop().automove->state_now, State::off);
 }
