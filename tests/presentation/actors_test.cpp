@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
+#include "gameplay/game.h"
 #include "player/player.h"
 #include "player/player_skin.h"
 #include "presentation/actors/anim_character.h"
@@ -43,6 +44,26 @@ TEST_F(ActorsTest, TheAnglerStrollsWhileIdleAndStopsFacingHisAnchor) {
   EXPECT_EQ(angler.offset.x, stopped_at);
   EXPECT_EQ(angler.node().euler, deck_walk::euler_left);
   EXPECT_NEAR(angler.node().world_position().x, shown_ship()->pos_character->world_position().x + stopped_at, 1e-4);
+}
+
+TEST_F(ActorsTest, TheAnglerAndTheCatNeverStopInFrontOfEachOther) {
+  start(fixture("saves/middle.json"));
+  game::ins->Start_Game(true);
+  game::ins->Set_State(game::state::idle);
+  const anim_character& angler = *anim::ins->character;
+  anim_pet& cat = *anim::ins->pet;
+  ASSERT_TRUE(cat.isActive);
+  cat.set_sleeping(false);
+
+  int both_standing = 0;
+  for (int frame = 0; frame < 30 * 240; ++frame) {
+    frames();
+    if (!angler.arrived() || !cat.arrived() || angler.animator->get_bool("walk")) continue;
+    ++both_standing;
+    const float apart = std::abs(cat.node().world_position().x - angler.node().world_position().x);
+    ASSERT_GE(apart, deck_walk::crew_apart - 1e-3F) << "at frame " << frame;
+  }
+  EXPECT_GT(both_standing, 30 * 60);
 }
 
 // From the throw to the bite the line runs from the rod's tip to the float, wherever the float is.

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "gameplay/game.h"
 #include "presentation/actors/anim_fish.h"
+#include "presentation/actors/anim_pet.h"
 #include "presentation/actors/anim_ship.h"
 #include "presentation/actors/prefab_hat.h"
 #include "presentation/actors/puppet.h"
@@ -57,7 +58,12 @@ engine::Routine anim_character::IE_Roam() {
     animator->set_bool("walk", false);
     co_await engine::seconds(random_rest());
 
-    pick_target();
+    const anim_pet* pet = anim::ins ? anim::ins->pet : nullptr;
+    if (pet && pet->isActive) {
+      pick_target(pet->offset_target_x + pet->offset_pet.x, crew_apart);
+    } else {
+      pick_target();
+    }
     animator->set_bool("walk", true);
     LookAt(offset_target_x);
     while (!arrived()) {
