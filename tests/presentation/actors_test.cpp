@@ -1,7 +1,10 @@
 #include "core/refresher.h"
 #include "data/data.h"
 #include "engine/base/log.h"
+#include "engine/input/input.h"
+#include "engine/render/line_renderer.h"
 #include "engine/render/model.h"
+#include "gameplay/game.h"
 #include "player/player.h"
 #include "player/player_skin.h"
 #include "presentation/actors/anim_character.h"
@@ -10,6 +13,7 @@
 #include "presentation/actors/anim_pet.h"
 #include "presentation/actors/anim_ship.h"
 #include "presentation/anim.h"
+#include "support/fishing_test.h"
 #include "support/game_test.h"
 
 namespace reeflark {
@@ -40,6 +44,51 @@ TEST_F(ActorsTest, TheAnglerStrollsWhileIdleAndStopsFacingHisAnchor) {
   EXPECT_EQ(angler.offset.x, stopped_at);
   EXPECT_EQ(angler.node().euler, deck_walk::euler_left);
   EXPECT_NEAR(angler.node().world_position().x, shown_ship()->pos_character->world_position().x + stopped_at, 1e-4);
+}
+
+TEST_F(ActorsTest, TheAnglerAndTheCatNeverStopInFrontOfEachOther) {
+  start(fixture("saves/middle.json"));
+  game::ins->Start_Game(true);
+  game::ins->Set_State(game::state::idle);
+  const anim_character& angler = *anim::ins->character;
+  anim_pet& cat = *anim::ins->pet;
+  ASSERT_TRUE(cat.isActive);
+  cat.set_sleeping(false);
+
+  int both_standing = 0;
+  for (int frame = 0; frame < 30 * 240; ++frame) {
+    frames();
+    if (!angler.arrived() || !cat.arrived() || angler.animator->get_bool("walk")) continue;
+    ++both_standing;
+    const float apart = std::abs(cat.node().world_position().x - angler.node().world_position().x);
+    ASSERT_GE(apart, deck_walk::crew_apart - 1e-3F) << "at frame " << frame;
+  }
+  EXPECT_GT(both_standing, 30 * 60);
+}
+
+// From the throw to the bite the line runs from the rod's tip to the float, wherever the float is.
+TEST_F(FishingTest, TheLineIsTiedToTheFloatFromTheThrowOn) {
+  const anim_character& angler = *anim::ins->character;
+  constexpr engine::Vec2 kSea{270, 700};
+  wait(2);
+  engine::input().press(0, kSea);
+  wait(0.5F);
+  engine::input().release(0, kSea);
+  frames();
+  ASSERT_EQ(loop().state_now(), state::shot);
+  EXPECT_FALSE(angler.rod_line->enabled());
+
+  const auto tied = [&] {
+    return angler.rod_line->enabled() && angler.rod_line->points.back() == angler.rod_float->world_position();
+  };
+  ASSERT_TRUE(wait_until([&] { return angler.rod_float->active(); }, 2));
+  frames();
+  EXPECT_TRUE(tied());
+  const engine::Vec3 in_flight = angler.rod_float->world_position();
+  ASSERT_TRUE(reaches(state::wait));
+  wait(0.4F);
+  EXPECT_TRUE(tied());
+  EXPECT_GT(in_flight.y - angler.rod_float->world_position().y, 1);
 }
 
 TEST_F(ActorsTest, AbsentActorsIgnoreWhatTheyAreTold) {

@@ -5,6 +5,7 @@
 #include "engine/scene/registry.h"
 #include "gameplay/game.h"
 #include "presentation/actors/anim_fish.h"
+#include "presentation/actors/anim_pet.h"
 #include "presentation/actors/anim_ship.h"
 #include "presentation/actors/prefab_hat.h"
 #include "presentation/actors/puppet.h"
@@ -17,7 +18,7 @@ namespace reeflark {
 ENGINE_COMPONENT(anim_character) {
   using C = anim_character;
   type.field("animator", &C::animator).field("rod", &C::rod).field("hat_parent", &C::hat_parent);
-  type.field("rod_line", &C::rod_line).field("rod_pos_base", &C::rod_pos_base);
+  type.field("rod_line", &C::rod_line).field("rod_float", &C::rod_float).field("rod_pos_base", &C::rod_pos_base);
   type.field("roam_speed", &C::roam_speed).field("particle_lvUp", &C::particle_lvUp);
 }
 
@@ -57,7 +58,12 @@ engine::Routine anim_character::IE_Roam() {
     animator->set_bool("walk", false);
     co_await engine::seconds(random_rest());
 
-    pick_target();
+    const anim_pet* pet = anim::ins ? anim::ins->pet : nullptr;
+    if (pet && pet->isActive) {
+      pick_target(pet->offset_target_x + pet->offset_pet.x, crew_apart);
+    } else {
+      pick_target();
+    }
     animator->set_bool("walk", true);
     LookAt(offset_target_x);
     while (!arrived()) {
@@ -75,7 +81,7 @@ void anim_character::Refresh_Init() {
 void anim_character::Refresh_UI() {
   using enum game::state;
   const game::state now = game::ins ? game::ins->state_now() : sleep;
-  rod_line->set_enabled(now == wait || now == found || now == initiate || now == fight || now == fightDone);
+  line_out_ = now == shot || now == wait || now == found || now == initiate || now == fight || now == fightDone;
 }
 
 void anim_character::Refresh_Skin() {
@@ -88,11 +94,18 @@ void anim_character::late_update() {
   if (!ship) return;
   node().set_world_position(ship->pos_character->world_position() + offset);
 
-  if (!rod_line->enabled()) return;
   const prefab_fish* hooked = anim::ins->fish->prefab();
-  // Until the strike the fish is out of sight, and the line still ends at the float.
+  // Until the strike the fish is out of sight, and the line ends at the float.
   const bool surfaced = hooked && hooked->pos_rod && hooked->pos_rod->active();
-  rod_line->points = {rod->tip(), surfaced ? hooked->pos_rod->world_position() : rod_pos_base};
+  const bool afloat = rod_float && rod_float->active();
+  // The cast throws the float a moment after the swing begins; until then there is no line to show.
+  const bool casting = game::ins && game::ins->state_now() == game::state::shot;
+  rod_line->set_enabled(line_out_ && (surfaced || afloat || !casting));
+  if (!rod_line->enabled()) return;
+  const engine::Vec3 end = surfaced ? hooked->pos_rod->world_position()
+                           : afloat ? rod_float->world_position()
+                                    : rod_pos_base;
+  rod_line->points = {rod->tip(), end};
 }
 
 void anim_character_body::report(bool front) {

@@ -37,7 +37,8 @@ class anim_character : public engine::Component, public deck_walk {
   engine::Handle<fishing_rod> rod;
   engine::Handle<skin_slot> hat_parent;
   engine::Handle<engine::LineRenderer> rod_line;
-  engine::Vec3 rod_pos_base{0};  // where the line ends while no fish is shown
+  engine::Handle<engine::Node> rod_float;  // where the line is tied to the float, in flight and afloat
+  engine::Vec3 rod_pos_base{0};            // where the line ends while neither fish nor float is shown
   engine::Handle<engine::ParticleSystem> particle_lvUp;
 
   bool isFront = true;
@@ -60,6 +61,7 @@ class anim_character : public engine::Component, public deck_walk {
   engine::Routine IE_Roam();
 
   engine::RoutineHandle roam_;
+  bool line_out_ = false;
 };
 
 // On the angler's face, which is switched off while his back is turned.

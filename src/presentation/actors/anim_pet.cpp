@@ -5,8 +5,10 @@
 #include "engine/scene/world.h"
 #include "player/player.h"
 #include "player/player_pet.h"
+#include "presentation/actors/anim_character.h"
 #include "presentation/actors/anim_ship.h"
 #include "presentation/actors/skin_slot.h"
+#include "presentation/anim.h"
 
 namespace reeflark {
 
@@ -65,7 +67,11 @@ void anim_pet::roam() {
 
   time_roam -= engine::delta_time();
   if (time_roam > 0) return;
-  pick_target();
+  if (const anim_character* angler = anim::ins ? anim::ins->character : nullptr) {
+    pick_target(angler->offset_target_x - offset_pet.x, crew_apart);
+  } else {
+    pick_target();
+  }
   time_roam = random_rest();
 }
 
