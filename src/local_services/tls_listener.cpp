@@ -14,6 +14,7 @@ constexpr size_t kRequestsOnOneConnection = 10'000;
 
 void send(const TlsListener::Reply& reply, httplib::Response& response) {
   response.status = reply.status;
+  if (!reply.location.empty()) response.set_header("Location", reply.location);
   response.set_content(reply.body, "text/plain; charset=utf-8");
 }
 

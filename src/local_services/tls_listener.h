@@ -27,6 +27,7 @@ class TlsListener {
   struct Reply {
     int status = 200;
     std::string body;
+    std::string location;  // sent as the Location header when not empty
   };
 
   // Port 0 takes any that is free. Throws when it cannot listen.

@@ -5,6 +5,7 @@
 #include "online/addon.h"
 #include "online/addon_okavo.h"
 #include "online/transport/jorb_https_object.h"
+#include "online/views/ui_win_okavosave.h"
 #include "online/wire/game_form.h"
 #include "online/wire/jorb_crypt.h"
 #include "platform/local/local_profile.h"
@@ -17,6 +18,7 @@
 #include "support/online_test.h"
 #include "ui/ui.h"
 #include "ui/ui_warning.h"
+#include "ui/ui_win.h"
 
 namespace reeflark {
 namespace {
@@ -41,7 +43,11 @@ class GameServerTest : public OnlineTest {
     std::vector<std::string> made;
     for (const Request& request : take_requests()) {
       const std::optional<GameForm> form = GameForm::decode(request.body, kGameKey);
-      if (form) made.push_back(form->function + " " + form->json);
+      if (form) {
+        made.push_back(form->function + " " + form->json);
+      } else if (request.is_post) {
+        made.push_back(request.path);
+      }
     }
     return made;
   }
@@ -109,11 +115,16 @@ TEST_F(GameServerTest, AnotherAccountSendsNothingForThisSave) {
   okavo().Cloud_Save_Auto();
   okavo().Mail_Request();
   EXPECT_EQ(toast(), "");
+  const auto get_code = [] {
+    ui::ins->window->Open("win_okavoSave");
+    dynamic_cast<ui_win_okavosave&>(*ui::ins->window->find("win_okavoSave")).original_save_clicked();
+  };
   for (const auto& by_the_player :
-       {+[] { okavo().Cloud_Save(true, false); }, +[] { okavo().Coupon_Request("A", true); }}) {
+       {+[] { okavo().Cloud_Save(true, false); }, +[] { okavo().Coupon_Request("A", true); }, +get_code}) {
     clear_toast();
     by_the_player();
     EXPECT_EQ(toast(), text("alert_addon_gpgs_wrongId"));
+    EXPECT_EQ(dialog(), "");
   }
   wait(5);
   EXPECT_THAT(calls(), ElementsAre());

@@ -6,11 +6,16 @@
 #include "online/service_settings.h"
 #include "online/transfer/server_converter.h"
 #include "online/transfer/server_manager.h"
+#include "online/views/ui_win_okavosave.h"
 #include "online/wire/encrypt_utility.h"
 #include "online/wire/game_form.h"
+#include "player/player.h"
+#include "player/player_mail.h"
 #include "support/online_test.h"
 #include "ui/ui.h"
+#include "ui/ui_loading.h"
 #include "ui/ui_warning.h"
+#include "ui/ui_win.h"
 
 namespace reeflark {
 namespace {
@@ -121,6 +126,15 @@ TEST_F(TransferTest, NothingIsSentWhenTheQuestIdsDoNotDecrypt) {
 
   frames(5);
   EXPECT_EQ(upload(), "false save_failed false");
+
+  player::ins->mail->list.clear();
+  ui::ins->window->Open("win_okavoSave");
+  dynamic_cast<ui_win_okavosave&>(*ui::ins->window->find("win_okavoSave")).original_save_clicked();
+  agree();
+  frames();
+  EXPECT_EQ(ui::ins->loading->num_loadRequest(), 0);
+  EXPECT_FALSE(ui::ins->loading->Panel_Load->active());
+  EXPECT_EQ(toast(), text("alert_okavo_save_fail"));
   EXPECT_TRUE(take_requests().empty());
 }
 

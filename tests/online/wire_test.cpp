@@ -1,4 +1,5 @@
 #include "engine/base/log.h"
+#include "engine/net/crypto.h"
 #include "online/wire/clock_reply.h"
 #include "online/wire/encrypt_utility.h"
 #include "online/wire/game_form.h"
@@ -60,6 +61,26 @@ TEST_F(WireTest, TransferPayloadsMatchOtherImplementations) {
     } else {
       EXPECT_EQ(transfer.Decrypt(wire).value_or("nothing"), damaged["plain"].as_string("nothing"));
     }
+  }
+}
+
+TEST_F(WireTest, BlocksAndBuildResourcesMatchOtherImplementations) {
+  // Chaining from a zero IV leaves a single block as the bare cipher made it.
+  const std::string zeros(32, '\0');
+  for (const Json& known : cases("rijndael_blocks")) {
+    const std::string key = bytes(known["key_hex"]), plain = bytes(known["plain_hex"]);
+    EXPECT_EQ(engine::rijndael256_cbc_encrypt(key, zeros, plain), bytes(known["cipher_hex"]));
+    EXPECT_EQ(engine::rijndael256_cbc_decrypt(key, zeros, bytes(known["cipher_hex"])), plain);
+  }
+  const std::string &key = vectors["resource_key"].as_string(), &iv = vectors["resource_iv"].as_string();
+  for (const Json& known : cases("resources")) {
+    EXPECT_EQ(engine::aes_cbc_encrypt(key, iv, known["plain"].as_string()), bytes(known["resource_hex"]))
+        << known["name"].as_string();
+    EXPECT_EQ(engine::aes_cbc_decrypt(key, iv, bytes(known["resource_hex"])), known["plain"].as_string());
+  }
+  for (const Json& damaged : cases("resources_damaged")) {
+    EXPECT_EQ(engine::aes_cbc_decrypt(key, iv, bytes(damaged["resource_hex"])), std::nullopt)
+        << damaged["name"].as_string();
   }
 }
 

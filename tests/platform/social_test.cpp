@@ -58,11 +58,18 @@ TEST_F(SocialTest, NothingIsWrittenForAnotherAccountACheatOrAFailingStore) {
 TEST_F(SocialTest, ASavedGameThatIsNoSaveOfThisVersionIsNotOffered) {
   start_at_rank(2);
   const std::string before = stored("player_data");
-  for (const char* junk : {"", "\xff\xfe", "[1]", R"({"version":"99"})"}) {
+  const std::string unreadable = text("alert_okavo_load_fail");
+  const std::pair<const char*, std::string> cases[] = {
+      {"", unreadable},
+      {"\xff\xfe", unreadable},
+      {"[1]", unreadable},
+      {R"({"version":"99"})", text("alert_okavo_load_version", {99.0F, launch.build.Version})},
+  };
+  for (const auto& [junk, complaint] : cases) {
     profile().commit_saved_game({"junk"}, junk, social(), [](auto, auto) {});
     pick({"junk"});
     EXPECT_EQ(dialog(), "") << junk;
-    EXPECT_NE(toast(), "");
+    EXPECT_EQ(toast(), complaint) << junk;
   }
   EXPECT_EQ(stored("player_data"), before);
 }

@@ -43,6 +43,11 @@ class HttpWorkerTest : public testing::Test {
                          hanging.set_value();
                          ended.wait();
                        }
+                       if (request.path.starts_with("/to/"))
+                         return TlsListener::Reply{.status = 302,
+                                                   .location = fmt::format("{}://127.0.0.1:{}/landed",
+                                                                           request.path.substr(4), server.port())};
+                       if (request.path == "/landed") return TlsListener::Reply{.body = "landed"};
                        return TlsListener::Reply{.body = request.body};
                      }};
   HttpWorker worker{certificate.file, 1};
@@ -84,9 +89,16 @@ TEST_F(HttpWorkerTest, StoppingAnswersTheRequestInFlightAndSendsNoOther) {
   EXPECT_TRUE(worker.has_request(2));
 }
 
-TEST_F(HttpWorkerTest, SpeaksNothingButHttps) {
+TEST_F(HttpWorkerTest, SpeaksNothingButHttpsAndIsRedirectedOnlyToHttps) {
   worker.push(1, {"file://" + certificate.file.string()});
   EXPECT_THAT(next_answer(worker, 1).response.error, testing::HasSubstr("protocol"));
+
+  worker.push(2, post("/to/https"));
+  EXPECT_EQ(next_answer(worker, 2).response.body, "landed");
+  worker.push(3, post("/to/http"));
+  const HttpResponse plain = next_answer(worker, 3).response;
+  EXPECT_THAT(plain.error, testing::HasSubstr("protocol"));
+  EXPECT_EQ(plain.body, "");
 }
 
 }  // namespace
