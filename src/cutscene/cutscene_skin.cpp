@@ -27,9 +27,11 @@ class cutscene_skin : public engine::Component {
 
     skin_slot::dress(node());
     build_ship();
-    for (int slot = 0; slot < std::ssize(pos_turrets); ++slot) {
+    // A template may have more mounts than the player has turrets, or fewer.
+    const auto slots = std::min(pos_turrets.size(), player::ins->turret.size());
+    for (size_t slot = 0; slot < slots; ++slot) {
       skin_model turret;
-      anim_turret::dress(slot, turret, *pos_turrets[slot]);
+      anim_turret::dress(static_cast<int>(slot), turret, *pos_turrets[slot]);
     }
   }
 

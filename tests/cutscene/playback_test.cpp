@@ -51,19 +51,23 @@ TEST_F(PlaybackTest, RequestsDuringAShowingWaitTheirTurnAndEachPaysOnce) {
   EXPECT_THAT(cutscenes().list, ElementsAre(scene(0), scene(1)));
 }
 
-TEST_F(PlaybackTest, ASceneWithoutATemplatePaysAndHandsTheGameBack) {
-  start();
-  data_cutscene_element unmade;
-  unmade.name = "cutscene_unmade";
-  int warnings = 0;
-  const engine::LogCapture log([&](engine::LogLevel level, auto) { warnings += level == engine::LogLevel::warning; });
+TEST_F(PlaybackTest, ASceneWithoutATemplateOrAStartPaysAndHandsTheGameBack) {
+  // The second is one of the cast, a template that nothing starts.
+  for (const std::string name : {"cutscene_unmade", "cast/lark"}) {
+    start();
+    data_cutscene_element unmade;
+    unmade.name = name;
+    int warnings = 0;
+    const engine::LogCapture log([&](engine::LogLevel level, auto) { warnings += level == engine::LogLevel::warning; });
 
-  cutscenes().Show(&unmade, pay("reward"));
-  ASSERT_TRUE(wait_until([] { return !cutscenes().busy(); }));
-  EXPECT_FALSE(on_show());
-  EXPECT_THAT(paid, ElementsAre("reward"));
-  EXPECT_GT(warnings, 0);
-  quit();
+    cutscenes().Show(&unmade, pay(name));
+    ASSERT_TRUE(wait_until([] { return !cutscenes().busy(); })) << name;
+    EXPECT_FALSE(on_show()) << name;
+    EXPECT_EQ(engine::world().scene().find("lark"), nullptr) << name;
+    EXPECT_GT(warnings, 0) << name;
+    quit();
+  }
+  EXPECT_THAT(paid, ElementsAre("cutscene_unmade", "cast/lark"));
 }
 
 TEST_F(PlaybackTest, TheSeenListKeepsRepeatsDropsStrangersAndIsLeftOutWhenEmpty) {
