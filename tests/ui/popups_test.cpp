@@ -103,10 +103,12 @@ TEST_F(Popups, TheLayoutAuditNoticesEachKindOfFault) {
   layer.button("under", Tone::green, {}).size(40);
   layer.button("over", Tone::green, {}).size(50);
   layer.button("outside", Tone::green, {}).size(40).at(At::left, -20);
+  layer.button("far_outside", Tone::green, {}).size(40).at(At::left, -300);
   using testing::ContainsRegex;
   EXPECT_THAT(playtest::layout_faults(),
               testing::ElementsAre(ContainsRegex("missing"), ContainsRegex("raw markup"), ContainsRegex("overflows"),
-                                   ContainsRegex("under: .* covered"), ContainsRegex("outside: .* off screen")));
+                                   ContainsRegex("under: .* covered"), ContainsRegex("/outside: .* off screen"),
+                                   ContainsRegex("far_outside: .* off screen")));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ constexpr float kSlack = 3;  // pixels
 struct Shown {
   const engine::Node* node;
   Bounds area;
+  Bounds clip;  // where it can be seen: the screen, cut down by the panels that clip it
   bool touchable;
   bool moves;  // it scrolls, or lies in the scene or on the map, so it may well leave the screen
   bool center_seen;
@@ -32,15 +33,19 @@ struct Shown {
 std::vector<Shown> everything_shown() {
   std::vector<Shown> shown;
   for (engine::Canvas* canvas : engine::Canvas::all_live()) {
-    const std::optional<engine::Placement> root = canvas->placement();
+    std::optional<engine::Placement> root = canvas->placement();
     if (!root) continue;
+    const Bounds screen = root->clip;
+    const bool world = canvas->space == engine::Canvas::Space::world;
+    // An interface canvas is walked past the screen's edge, so that a control pushed wholly off it is still seen.
+    if (!world) root->clip = screen.grown(1e9F);
     engine::walk_shown(canvas->node(), *root, [&](const engine::Rect& rect, const engine::Placement& placement) {
       const Bounds area = placement.project(rect.bounds());
-      const bool moves = placement.clip != root->clip || canvas->space == engine::Canvas::Space::world ||
-                         rect.node().get_in_parents<engine::DragHandler>();
-      if (moves && area.grown(1).intersection(placement.clip).empty()) return;
+      const Bounds clip = placement.clip.intersection(screen);
+      const bool moves = world || rect.node().get_in_parents<engine::DragHandler>();
+      if (moves && area.grown(1).intersection(clip).empty()) return;
       shown.push_back(
-          {&rect.node(), area, rect.touchable && placement.touchable, moves, placement.clip.contains(area.center())});
+          {&rect.node(), area, clip, rect.touchable && placement.touchable, moves, clip.contains(area.center())});
     });
   }
   return shown;
@@ -51,8 +56,9 @@ const Label* label_on(const engine::Node& node) {
   return label && label->enabled() && !label->text().empty() && label->color.a > 0 ? label : nullptr;
 }
 
+// Off the screen, or cut off by a panel that does not scroll.
 bool off_screen(const Shown& shown) {
-  const Bounds screen = Bounds{{0, 0}, engine::device().screen_size}.grown(kSlack);
+  const Bounds screen = Bounds{{0, 0}, engine::device().screen_size}.intersection(shown.clip).grown(kSlack);
   return !shown.moves && !(screen.contains(shown.area.min) && screen.contains(shown.area.max));
 }
 

@@ -95,9 +95,9 @@ Ui Place::heading(Text code) const {
 
 Made<HyperText> Place::empty_state(Text sprite, Text code) const {
   const Made<HyperText> text = caption(code, kParagraph.in(kMuted)).named("empty").fill(24, 56, 24, 0);
-  const Made<engine::Image> image = text.icon(sprite, 52).at(At::center, 0, 48);
-  image->silhouette = true;
-  image->color = kSilhouette.with_alpha(0.55F);
+  // In colour on a pale disc: the flat silhouette of a boxy icon such as a letter reads as a missing picture.
+  const Ui disc = text.child("picture").plate(Look::tag, Tone::gold).size(76).at(At::center, 0, 60);
+  disc.icon(sprite, 50).at(At::center);
   return text;
 }
 
