@@ -35,6 +35,7 @@ void Playtest::frame() {
   elapsed_ += options.step;
   engine::device().unix_time = wall_clock_ += options.step;
   app_->step(options.step);
+  if (after_frame) after_frame();
 }
 
 void Playtest::wait(double seconds) {

@@ -36,6 +36,8 @@ class Playtest {
 
   void frame();
   void wait(double seconds);
+  // Called after every frame, for whoever watches the whole run.
+  std::function<void()> after_frame;
   // False when it has not come true within the limit.
   bool wait_until(const std::function<bool()>& condition, double limit);
 
