@@ -9,6 +9,7 @@
 #include "presentation/cameras/cam_map.h"
 #include "support/place_test.h"
 #include "ui/controls/ui_button.h"
+#include "world/map/map_background.h"
 #include "world/map/prefab_map_hidden.h"
 #include "world/map/prefab_map_place.h"
 
@@ -45,6 +46,22 @@ TEST_F(MapTest, EveryVisiblePlaceLiesWithinThePanAtEveryRankInBothDimensions) {
       }
     }
   }
+}
+
+TEST_F(MapTest, WithNoSheetLeftThePanKeepsTheBoundsItHad) {
+  open_map();
+  cam_map& viewpoint = *cam::ins->map;
+  const auto sheets = engine::world().scene().all_in_children<map_background>(engine::Inactive::include);
+  ASSERT_FALSE(sheets.empty());
+  for (map_background* sheet : sheets) sheet->node().destroy();
+  frames();
+  viewpoint.move_min = 900;
+  viewpoint.move_max = 1100;
+  Refresher::UI.raise();
+  viewpoint.Set_Target(1e9F);
+  EXPECT_EQ(viewpoint.cam_targetPos.x, 1100);
+  viewpoint.Set_Target(-1e9F);
+  EXPECT_EQ(viewpoint.cam_targetPos.x, 900);
 }
 
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {
