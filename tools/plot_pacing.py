@@ -79,16 +79,15 @@ def novelties(content):
         add(unlock["target_rank"], os.path.basename(unlock["icon"]))
 
     ambience = read_jsonc(os.path.join(content, "Prefab", "ambience", "ambience.json"))["components"]["anim_ambient"]
-    for name, place in table(content, "place").items():
-        if name.startswith("place_field_"):
-            x = place["position"][0]
-            for region, rect in REGIONS:
-                if ambience[rect][0] <= x < ambience[rect][0] + ambience[rect][2]:
-                    first = min(p["rank"] for n, p in table(content, "place").items() if n.startswith("place_field_")
-                                and ambience[rect][0] <= p["position"][0] < ambience[rect][0] + ambience[rect][2])
-                    if place["rank"] == first:
-                        add(first, f"region {region}")
-        elif not name.startswith("place_legend"):
+    places = table(content, "place")
+    fields = [place for name, place in places.items() if name.startswith("place_field_")]
+    for region, rect in REGIONS:
+        left, width = ambience[rect][0], ambience[rect][2]
+        inside = [field["rank"] for field in fields if left <= field["position"][0] < left + width]
+        if inside:
+            add(min(inside), f"region {region}")
+    for name, place in places.items():
+        if not name.startswith(("place_field_", "place_legend")):
             add(place.get("rank", 0), name)
             for skin in place.get("skin", []):
                 add(place.get("rank", 0), skin)

@@ -50,12 +50,15 @@ TEST_F(ContentCheck, FindsFaultyTranslations) {
   write_content("Res/text/language/~.json", R"({
       "odd": {"en": "You have {0} here", "kr": "{1}", "jp": "<size=9>{0}", "ch": "You have {0} here", "tw": "{0}\uE123"},
       "short": {"en": "<sprite=\"gone\" index=0>"},
+      "mixed": {"en": "Ad {0:0.##} failed", "kr": "광고 {0:0.##} failed", "jp": "<style=green>VIP</style> Reeflark {0:0.##}",
+                "ch": "{0:0.##}", "tw": "{0:0.##}"},
       "cur_gold": {}})");
   check_texts(problems);
-  EXPECT_THAT(problems.lines(), AllOf(problem("odd: kr", "placeholders"), problem("odd: jp", "never closed"),
-                                      problem("odd: ch", "English"), problem("odd: tw", "U+E123"),
-                                      problem("short: kr", "missing"), problem("short: en", "no sprite gone"),
-                                      problem("cur_gold", "also defined"), Not(problem("odd: en", ""))));
+  EXPECT_THAT(problems.lines(),
+              AllOf(problem("odd: kr", "placeholders"), problem("odd: jp", "never closed"),
+                    problem("odd: ch", "English"), problem("odd: tw", "U+E123"), problem("short: kr", "missing"),
+                    problem("short: en", "no sprite gone"), problem("cur_gold", "also defined"),
+                    problem("mixed: kr", "English"), Not(problem("odd: en", "")), Not(problem("mixed: jp", ""))));
 }
 
 TEST_F(ContentCheck, FindsMissingAndUnusedTexts) {

@@ -20,12 +20,42 @@ const engine::Font& font_of(Language language) {
       fmt::format("Fonts & Materials/{}", language == Language::en ? "default" : engine::enum_name(language)));
 }
 
+bool is_lower(char letter) { return letter >= 'a' && letter <= 'z'; }
+bool is_latin(char letter) { return is_lower(letter) || (letter >= 'A' && letter <= 'Z'); }
+
+// Outside tags and placeholders. Names, which are capitalised, and abbreviations may stay as they are in a language
+// that is written in other letters, but not a word of the English sentence.
+bool has_an_english_word(std::string_view text) {
+  constexpr size_t kShortestWord = 3;
+  size_t run = 0;
+  bool lower = true;
+  char closing = 0;
+  for (const char letter : std::string(text) + ' ') {
+    if (closing) {
+      closing = letter == closing ? 0 : closing;
+    } else if (letter == '<' || letter == '{') {
+      closing = letter == '<' ? '>' : '}';
+      run = 0;
+    } else if (is_latin(letter)) {
+      lower = (run == 0 || lower) && is_lower(letter);
+      ++run;
+    } else {
+      if (run >= kShortestWord && lower) return true;
+      run = 0;
+      lower = true;
+    }
+  }
+  return false;
+}
+
 // Names and abbreviations may stay as they are, but not a sentence.
 bool is_left_in_english(const std::string& text, const std::string& english) {
   constexpr int kSpacesOfASentence = 2;
-  const auto lower_case_word = [](char before, char letter) { return before == ' ' && letter >= 'a' && letter <= 'z'; };
-  return text == english && std::ranges::count(text, ' ') >= kSpacesOfASentence &&
-         text.find('<') == std::string::npos && std::ranges::adjacent_find(text, lower_case_word) != text.end();
+  const auto lower_case_word = [](char before, char letter) { return before == ' ' && is_lower(letter); };
+  const bool whole = text == english && std::ranges::count(text, ' ') >= kSpacesOfASentence &&
+                     text.find('<') == std::string::npos &&
+                     std::ranges::adjacent_find(text, lower_case_word) != text.end();
+  return whole || has_an_english_word(text);
 }
 
 void check_text(const std::string& where, const engine::Json& texts, Language language, ContentProblems& problems) {
