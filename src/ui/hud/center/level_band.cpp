@@ -18,7 +18,7 @@ level_band level_band::now() {
   return {.min = data_setting::Get_lvMin(angler.rank()),
           .max = data_setting::Get_lvMax(angler.rank()),
           .mid = angler.lv(),
-          .mid_min = angler.lv() - mid_down(),
+          .mid_min = engine::saturating_add(angler.lv(), -mid_down()),
           .mid_max = engine::saturating_add(angler.lv(), mid_up()),
           .over_level = 1 - player::ins->status.exp_overLv_penalty()};
 }
@@ -37,7 +37,7 @@ int level_band::mid_up() {
 
   const double own_life = data_setting::Get_fish_life_base(angler.lv());
   const double reach = (dps - own_life) / (data_setting::Get_fish_life_base(top) - own_life);
-  return engine::to_int(std::max(reach, 0.0) * (top - angler.lv()));
+  return engine::to_int(std::max(reach, 0.0) * (static_cast<double>(top) - angler.lv()));
 }
 
 engine::Color level_band::Get_Color(float rate) const {

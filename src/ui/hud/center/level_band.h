@@ -19,7 +19,9 @@ struct level_band {
   static int mid_down();
 
   // From 0 at the foot of the band to 1 at its top.
-  float Get_Rate(int lv) const { return static_cast<float>(lv - min) / static_cast<float>(max - min); }
+  float Get_Rate(int lv) const {
+    return static_cast<float>((static_cast<double>(lv) - min) / (static_cast<double>(max) - min));
+  }
   engine::Color Get_Color(float rate) const;
 
   bool operator==(const level_band&) const = default;
