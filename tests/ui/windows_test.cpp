@@ -62,6 +62,7 @@ TEST_F(Windows, AlchemyOffersAtMostFiftyPotionsAndSurvivesAnEmptyPreview) {
 
   slider.set_value(999);
   slider.on_change.raise(slider.value());
+  EXPECT_EQ(alchemy.find_descendant("preview")->get<HyperText>()->text(), "");
   click(alchemy, "brew");
   EXPECT_FALSE(alchemy.active());
   agree();
