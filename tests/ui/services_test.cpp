@@ -94,6 +94,17 @@ TEST_F(InterfaceServices, AToastReplacesTheLastAndIsLostWhilePaused) {
   EXPECT_EQ(toast().myText->text(), stringFormat::get_language("ok"));
 }
 
+TEST_F(InterfaceServices, ATipWaitsUntilTheWindowsAreClosed) {
+  game::ins->Start_Game(true);
+  addon::ins->setting->set_tip(2);
+  ui::ins->window->Open("win_menu");
+  wait(toast().routine_time * 2);
+  EXPECT_FALSE(toast().isPlaying());
+  ui::ins->window->CloseAll();
+  frames(2);
+  EXPECT_TRUE(toast().isPlaying());
+}
+
 TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {
   const data_currency& currencies = *data::ins->currecny;
   const double one_fish = data_setting::Get_gold(player::ins->character->lv());
