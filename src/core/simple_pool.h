@@ -32,6 +32,8 @@ class SimplePool_element : public engine::Component {
   virtual void Destroy() { pool_parent->Destroy(*this); }
 
  private:
+  friend class SimplePool<T>;
+
   T data_{};
   bool bound_ = false;
 };
@@ -123,6 +125,8 @@ class SimplePool {
 
   void Destroy(Cell& cell) {
     if (std::erase(using_, &cell) == 0) return;
+    // A hidden cell holds no item, so that it does not draw the last one when it is reused.
+    cell.bound_ = false;
     free_.emplace_back(&cell);
     cell.node().set_active(false);
   }

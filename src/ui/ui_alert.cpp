@@ -12,6 +12,7 @@
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
+#include "ui/ui_win.h"
 
 namespace reeflark {
 namespace {
@@ -107,6 +108,8 @@ engine::Routine ui_alert::IE_Tip() {
     while (ui::ins->popup->isPlaying()) co_await engine::next_frame();
     while (pause_) co_await engine::next_frame();
     co_await engine::seconds(routine_time);
+    // A tip speaks of the sea, which an open window hides, and would sit over the window's title.
+    while (ui::ins->window->isOpening()) co_await engine::next_frame();
     show_tip();
   }
 }

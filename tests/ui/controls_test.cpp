@@ -8,6 +8,7 @@
 #include "ui/controls/screen_fit.h"
 #include "ui/controls/ui_currency.h"
 #include "ui/controls/ui_tab.h"
+#include "ui/kit/cell.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
 #include "ui/ui_alert.h"
@@ -41,6 +42,29 @@ class Controls : public GameTest {
 
   int clicks = 0;
 };
+
+// Counts its draws, and those it was asked for before it had an item.
+class counted_cell : public ui_cell<const int*> {
+ public:
+  static inline std::vector<int> drawn;
+  static inline int blind = 0;
+
+ private:
+  void Build(kit::Ui root) override { root.size(20); }
+  void Refresh_UI() override { Data() ? drawn.push_back(*Data()) : void(++blind); }
+};
+
+TEST_F(Controls, APooledCellDrawsOnlyOnceItHasItsItemAndAgainWhenReused) {
+  const int first = 1, second = 2, third = 3;
+  const kit::List<const int*> cells = kit::list_of<counted_cell>(layer().column());
+  cells->Use_withList({&first, &second});
+  EXPECT_EQ(counted_cell::drawn, (std::vector{1, 2}));
+  cells->Use_withList({&second});
+  counted_cell::drawn.clear();
+  cells->Use_withList({&third, &second});
+  EXPECT_EQ(counted_cell::blind, 0);
+  EXPECT_THAT(counted_cell::drawn, testing::UnorderedElementsAre(2, 3));
+}
 
 TEST_F(Controls, AButtonDoesNotClickOnceLeftDraggedInterruptedOrDisabled) {
   const auto button = layer().column().size(200).scroll().button("button", Tone::green, count());

@@ -6,12 +6,14 @@
 #include "online/addon.h"
 #include "player/player.h"
 #include "player/player_character.h"
+#include "playtest/eye.h"
 #include "support/game_test.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/ui_popup_lv.h"
 #include "ui/ui.h"
 #include "ui/ui_alert.h"
 #include "ui/ui_effect.h"
+#include "ui/ui_fish_dmg.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 #include "ui/ui_win_base.h"
@@ -92,6 +94,39 @@ TEST_F(InterfaceServices, AToastReplacesTheLastAndIsLostWhilePaused) {
   frames(2);
   EXPECT_FALSE(toast().isPlaying());
   EXPECT_EQ(toast().myText->text(), stringFormat::get_language("ok"));
+}
+
+TEST_F(InterfaceServices, TheDamageAndTipSettingsTakeEffect) {
+  game::ins->Start_Game(true);
+  const auto shows_damage = [this](double damage) {
+    ui::ins->fishDmg->Play(damage, false);
+    frames(2);
+    return playtest::text_visible(stringFormat::bigNum_toString(damage));
+  };
+  const auto shows_tip = [this] {
+    wait(toast().routine_time + 1);
+    return toast().isPlaying();
+  };
+  EXPECT_TRUE(shows_damage(4321));
+  addon::ins->setting->set_damage(false);
+  EXPECT_FALSE(shows_damage(8765));
+
+  addon::ins->setting->set_tip(2);
+  EXPECT_TRUE(shows_tip());
+  addon::ins->setting->set_tip(0);
+  wait(ui_alert::kTipTime + 1);
+  EXPECT_FALSE(shows_tip());
+}
+
+TEST_F(InterfaceServices, ATipWaitsUntilTheWindowsAreClosed) {
+  game::ins->Start_Game(true);
+  addon::ins->setting->set_tip(2);
+  ui::ins->window->Open("win_menu");
+  wait(toast().routine_time * 2);
+  EXPECT_FALSE(toast().isPlaying());
+  ui::ins->window->CloseAll();
+  frames(2);
+  EXPECT_TRUE(toast().isPlaying());
 }
 
 TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {

@@ -62,10 +62,24 @@ TEST_F(Windows, AlchemyOffersAtMostFiftyPotionsAndSurvivesAnEmptyPreview) {
 
   slider.set_value(999);
   slider.on_change.raise(slider.value());
+  EXPECT_EQ(alchemy.find_descendant("preview")->get<HyperText>()->text(), "");
   click(alchemy, "brew");
   EXPECT_FALSE(alchemy.active());
   agree();
   EXPECT_EQ(poured, 50);
+}
+
+TEST_F(Windows, TheVipGiftSaysWhereItsDaysComeFromOnceNoneAreLeft) {
+  addon::ins->www->set_enabled(false);
+  addon::ins->www->Set_Connected(engine::DateTime{2025, 12, 30, 12}.to_unix());
+  engine::Node& shop = open("win_shop");
+  for (const double days : {9.0, 0.0}) {
+    wallet().vip().num = days;
+    Refresher::UI.raise();
+    const std::string note = days > 0 ? stringFormat::get_language("win_shop_special_vip_left", {"9"})
+                                      : stringFormat::get_language("win_shop_special_vip_none");
+    EXPECT_THAT(texts(*shop.find_descendant("daily_vip_gift")), Contains(note)) << days;
+  }
 }
 
 TEST_F(Windows, TheDreamDoorIsLoweredStepByStepAndOnlyThenClosed) {

@@ -81,9 +81,11 @@ void ui_win_shop_special::Refresh_Gifts() {
   kit::show(daily_.img_done, rewards().daily_date >= today);
 
   const player_currency_element& days = wallet().vip();
-  vip_.text_note->set_text(
-      days.num > 0 ? stringFormat::get_language("win_shop_special_vip_left", {days.toStringFormat(false)}) : "");
-  kit::show(vip_.text_note, days.num > 0);
+  if (days.num > 0) {
+    vip_.text_note->set_code("win_shop_special_vip_left", {days.toStringFormat(false)});
+  } else {
+    vip_.text_note->set_code("win_shop_special_vip_none");
+  }
   vip_.text_contents->set_text(contents_text(rewards().daily_vip_reward));
   vip_.button->interactable = rewards().can_daily_vip_reward();
   kit::show(vip_.img_done, rewards().daily_vip_date >= today);
