@@ -50,6 +50,13 @@ TEST_F(Progress, ThePetLearnsOnlyAfterItsQuestAndBelowTheCap) {
   me().pet->Add_Exp(1000);
   me().pet->Add_Exp(1000);
   EXPECT_EQ(me().pet->lv(), level_cap());
+
+  // A pet stored above the cap keeps its level and learns nothing.
+  me().pet->set_lv(level_cap() + 3);
+  me().pet->set_exp(0.5F);
+  me().pet->Add_Exp(1000);
+  EXPECT_EQ(me().pet->lv(), level_cap() + 3);
+  EXPECT_EQ(me().pet->exp(), 0.5F);
 }
 
 TEST_F(Progress, AJournalEntryFinishesItselfAndPaysOnce) {

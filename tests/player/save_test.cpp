@@ -1,5 +1,7 @@
+#include "core/addon_setting.h"
 #include "core/refresher.h"
 #include "engine/store/preferences.h"
+#include "online/addon.h"
 #include "player/player_refiner.h"
 #include "player/player_test.h"
 
@@ -57,6 +59,17 @@ TEST_F(Save, QuittingBeforeTheLoadLeavesTheStoredSaveAlone) {
   app.emplace(launch);
   quit();
   EXPECT_EQ(stored("player_data"), save);
+}
+
+TEST_F(Save, EitherPauseChangeStoresTheGameAndTheSettings) {
+  start();
+  for (const auto& [paused, gems, fps] : {std::tuple{true, 7, 20}, {false, 9, 40}}) {
+    wallet().gem().num = gems;
+    addon::ins->setting->set_fps(fps);
+    app->world().pause(paused);
+    EXPECT_THAT(stored("player_data"), testing::HasSubstr(fmt::format(R"("cur_gem":"{}")", gems))) << paused;
+    EXPECT_THAT(stored("addon_setting"), testing::HasSubstr(fmt::format(R"("fps":"{}")", fps))) << paused;
+  }
 }
 
 TEST_F(Save, ALoadRaisesItsEventsInOrder) {

@@ -102,11 +102,23 @@ TEST_F(Voyage, ALegendPlaceStaysOpenWhileTheTraceIsFull) {
   EXPECT_EQ(me().place->place_legend(), nullptr);
 }
 
-TEST_F(Voyage, TheLegendUpgradeIsPaidForOnlyOnce) {
+TEST_F(Voyage, TheLegendUpgradeIsPaidOnceAndOnlyWhileItsPlaceLasts) {
   start_at_rank(data_setting::MAX_RANK);
   wallet().trace().num = wallet().trace().element->max;
   wallet().essence().num = 600;
-  me().place->Get_dic(me().place->place_legend())->lv = player_place::LEGEND_ESSENCE_LV;
+  const auto ready_legend = [] {
+    me().place->Get_dic(me().place->place_legend())->lv = player_place::LEGEND_ESSENCE_LV;
+  };
+  ready_legend();
+
+  // The legend place closes while the dialog is open.
+  me().place->Upgrade_Legend();
+  wallet().trace().num -= 1;
+  agree();
+  EXPECT_FALSE(me().place->place_legend_upgrade);
+  EXPECT_EQ(wallet().essence().num, 600);
+  wallet().trace().num += 1;
+  ready_legend();
 
   me().place->Upgrade_Legend();
   me().place->Upgrade_Legend();
