@@ -31,11 +31,17 @@ void ui_win_autoMove::Build(kit::Ui /*root*/) {
   toggle_rare = add_choice(body, "rare", "rank", 0);
   toggle_near = add_choice(body, "near", "pin", 2);
   toggle_rare->set_on(true);
-  toggle_near->on_change.add(*this, [this](bool on) { toggle_rare->set_on(!on); });
-  toggle_rare->on_change.add(*this, [this](bool on) {
-    toggle_near->set_on(!on && toggle_near->interactable);
-    toggle_rare->set_on(!toggle_near->on());
-  });
+  // One of the two orders is always chosen: tapping the chosen one keeps it.
+  const auto choose = [](engine::Toggle* tapped, engine::Toggle* other) {
+    return [tapped, other](bool on) {
+      if (on)
+        other->set_on(false);
+      else
+        tapped->set_on(true);
+    };
+  };
+  toggle_near->on_change.add(*this, choose(toggle_near, toggle_rare));
+  toggle_rare->on_change.add(*this, choose(toggle_rare, toggle_near));
 
   Build_Autosell(body);
   body.text_button("start_travel", "automove_start", Tone::green, [this] { OnClick_Start(); }).size(170, 38);
@@ -79,6 +85,7 @@ void ui_win_autoMove::Refresh_UI() {
     kit::show(choice.toggle, open);
     kit::show(choice.lock, !open);
   }
+  if (!toggle_near->on()) toggle_rare->set_on(true);
   const bool can_sell = game::ins->automove->canUse_autoSell();
   kit::show(obj_autoSell, can_sell);
   kit::show(obj_autoSell_Disabled, !can_sell);
