@@ -69,9 +69,7 @@ void ui_top_place::Refresh_Sec() {
   }
   kit::show(icon_notice, !worth_a_stay && !ship.moving() && button->interactable);
 
-  // Moored, the icons say all there is; the line is only for the time left at sea.
-  kit::show(text_timeLeft, ship.moving());
-  if (!ship.moving()) return;
+  if (!ship.moving()) return text_timeLeft->set_text("...");
   const std::string time = stringFormat::sec_toTime(engine::to_int(ship.distance() / ship.speed()), false);
   text_timeLeft->set_text(fmt::format("{}..({})", stringFormat::get_language("moving"), time));
 }
