@@ -15,7 +15,8 @@ export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 while [ ! -s "$scratch/display" ]; do sleep 0.1; done
-export DISPLAY=:$(cat "$scratch/display")
+DISPLAY=:$(cat "$scratch/display")
+export DISPLAY
 
 printf 'pause\n' >"$scratch/store.play"
 "$programs/reeflark-playtest" --offline --data-dir "$scratch/data" --save fixtures/saves/late.json "$scratch/store.play"
