@@ -26,8 +26,8 @@ play() {
     "$programs/reeflark-playtest" --services "$1.json" --set character.base.rank=5
 }
 
-# post USER AS TEXT
-post() { mosquitto_pub -p "$plain" -u "$1" -P "word of $1" -q 1 -t "reeflark/1.0/korean_event/$2" -m "$3"; }
+# post USER AS TEXT (by address: a bare machine may have no hosts file that names localhost)
+post() { mosquitto_pub -h 127.0.0.1 -p "$plain" -u "$1" -P "word of $1" -q 1 -t "reeflark/1.0/korean_event/$2" -m "$3"; }
 
 play ann "\"port\": $plain, \"password\": \"word of ann\"" 'until text "bob: Hello ann" 200
 expect text "Fair winds"

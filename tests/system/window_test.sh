@@ -1,11 +1,16 @@
 # The installed game, in a real window, played with the mouse.
 source "$(dirname "$0")/common.sh"
 
-cmake --install "$programs" --prefix "$scratch/installed" >/dev/null
-[ -f "$scratch/installed/share/applications/reeflark.desktop" ] || fail "no desktop entry"
+installed=$scratch/installed
+cmake --install "$programs" --prefix "$installed" >/dev/null
+entry=$installed/share/applications/reeflark.desktop
+[ -f "$entry" ] || fail "no desktop entry"
+program=$(sed -n 's/^Exec=//p' "$entry") icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$installed/bin/$program" ] || fail "the desktop entry starts $program, which is not installed"
+[ -f "$installed/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the desktop entry shows $icon, which is not installed"
 cd /
 start_display
-start_game "$scratch/installed/bin/reeflark"
+start_game "$installed/bin/reeflark"
 
 # Passing the title and waking the angler takes two clicks, and hands out the first quest. Losing the focus saves.
 has_first_quest() {
@@ -22,7 +27,7 @@ first_save=$(stored player_data)
 stored addon_setting | grep -q '^{"language":"0", ' || fail "the settings were not stored"
 
 # Without a sound device the game runs all the same, and goes on from its save.
-ALSOFT_DRIVERS=none start_game "$scratch/installed/bin/reeflark"
+ALSOFT_DRIVERS=none start_game "$installed/bin/reeflark"
 sleep 3
 quit_game INT
 stored player_data | grep -q main_000 || fail "the save was lost: $first_save"
