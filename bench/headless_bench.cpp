@@ -6,7 +6,7 @@
 namespace reeflark::playtest {
 namespace {
 
-// The whole game without drawing, at 30 steps a second, with a player at work. The goal is 500 times real time.
+// The whole game without drawing, at 30 steps a second, with a player at work. The goal is 1,000 times real time.
 void MinuteOfPlay(benchmark::State& state, const char* save) {
   constexpr double kMinute = 60;
   Playtest playtest(std::get<CommandLine>(parse_command_line({"--offline", "--save", save})).options);

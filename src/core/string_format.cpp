@@ -118,7 +118,7 @@ std::string stringFormat::get_quad(std::string_view type) { return fmt::format("
 std::string stringFormat::need_rank(int rank, int fontsize) {
   if (!has_language(fmt::format("fish_boss_{:03}", int64_t{rank} - 1))) return "???";
   const int small_size = engine::ceil_to_int(static_cast<float>(fontsize) * 0.7F);
-  return fmt::format("<size={}><style=green>Rank</style></size> {}", small_size, rank);
+  return fmt::format("<size={}><style=green>{}</style></size> {}", small_size, get_language("rank_word"), rank);
 }
 
 }  // namespace reeflark

@@ -17,7 +17,9 @@ std::string damage_text(double per_second) {
                      stringFormat::bigNum_toString(per_second), stringFormat::get_language("second"));
 }
 
-std::string rank_text(int rank) { return fmt::format("<size=11><style=green>Rank</style></size> {}", rank); }
+std::string rank_text(int rank) {
+  return fmt::format("<size=11><style=green>{}</style></size> {}", stringFormat::get_language("rank_word"), rank);
+}
 
 std::string opens_at_text(int rank) { return stringFormat::get_language("opens_at", {rank_text(rank)}); }
 

@@ -20,14 +20,18 @@ namespace {
 constexpr float kScaleRate = 10;
 constexpr int kContextTips = 1;
 constexpr int kRandomTips = 2;
+// Below the fish panel of a fight and the quest list with its arrow, and narrow enough to pass between the charge
+// pin on the left and the side buttons on the right, so that it hides nothing that can be touched.
+constexpr float kTop = 204;
+constexpr float kWidest = 190;
 
 }  // namespace
 
 ui_alert::ui_alert(engine::Node& layer) {
-  const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::top, 0, 128).plate(Look::hud);
+  const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::top, 0, kTop).plate(Look::hud);
   myCanvas = banner;
   myText = banner.pad(13, 7).label("text", kit::kParagraph.in(kit::kWhite));
-  myText->widest = 250;
+  myText->widest = kWidest;
 }
 
 void ui_alert::wake() {

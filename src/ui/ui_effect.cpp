@@ -44,10 +44,15 @@ engine::Routine approach(engine::Node* icon, Vec3 at, Vec3 target) {
 
 }  // namespace
 
-ui_effect::ui_effect(engine::Node& canvas) : canvas_(canvas) {
+// Both canvases fill the screen alike, so that a point of one is the same point of the other.
+ui_effect::ui_effect(engine::Node& canvas, engine::Node& sea_canvas) : canvas_(canvas) {
   // Measured from the bottom left, a cell's position is its point of the interface in canvas units.
   const kit::Ui origin = kit::Ui(canvas).child("origin").at(At::bottom_left);
-  for (int i = 0; i < pool_max; ++i) cell_pool_.push_back({origin.icon("", kIconSize).hidden()});
+  const kit::Ui sea_origin = kit::Ui(sea_canvas).child("origin").at(At::bottom_left);
+  for (int i = 0; i < pool_max; ++i) {
+    cell_pool_.push_back({origin.icon("", kIconSize).hidden(), false});
+    sea_pool_.push_back({sea_origin.icon("", kIconSize).hidden(), true});
+  }
 }
 
 const ui_effect::Anchor& ui_effect::anchor_of(const data_currency_element& currency) const {
@@ -106,12 +111,14 @@ Vec3 ui_effect::Get_WorldToPos(Vec3 pos_world) const {
   return canvas_.get<engine::Canvas>()->screen_to_world(cam::ins->main_camera->world_to_screen(pos_world));
 }
 
-// One icon leaves in a frame, and none while every cell is in the air.
+// One icon leaves in a frame, and none while every cell of its layer is in the air.
 void ui_effect::update() {
-  if (waiting_.empty() || cell_pool_.empty()) return;
-  const ui_effect_cell cell = cell_pool_.front();
+  if (waiting_.empty()) return;
+  std::deque<ui_effect_cell>& pool = waiting_.front().isWorldPos ? sea_pool_ : cell_pool_;
+  if (pool.empty()) return;
+  const ui_effect_cell cell = pool.front();
   const Launch next = std::move(waiting_.front());
-  cell_pool_.pop_front();
+  pool.pop_front();
   waiting_.pop_front();
   cell.myImg->sprite = next.icon;
   start_routine(ui_effect_cell::IE_Play(cell, next.isWorldPos ? Get_WorldToPos(next.from) : next.from, next.to));
@@ -119,7 +126,7 @@ void ui_effect::update() {
 
 void ui_effect::Set_using_to_pool(ui_effect_cell cell) {
   kit::show(cell.myImg, false);
-  cell_pool_.push_back(cell);
+  (cell.from_sea ? sea_pool_ : cell_pool_).push_back(cell);
 }
 
 Vec3 ui_effect_cell::randomInCircle() {

@@ -19,12 +19,14 @@ class data_skin_element;
 // One icon. Its flight runs on the ui_effect, so that it lands even while a view mode hides the layer.
 struct ui_effect_cell {
   engine::Image* myImg;
+  bool from_sea = false;  // of the layer beneath popups and windows
 
   static engine::Vec3 randomInCircle();
   static engine::Routine IE_Play(ui_effect_cell cell, engine::Vec3 pos_start, engine::Vec3 pos_end);
 };
 
-// Flies small icons from where something was gained to its counter.
+// Flies small icons from where something was gained to its counter. Icons from the sea fly beneath the popups and
+// windows, so that a card opened by a catch stays readable; icons paid by a popup or window fly in front of it.
 class ui_effect : public engine::Component {
  public:
   using Anchor = engine::Handle<engine::Node>;
@@ -32,7 +34,7 @@ class ui_effect : public engine::Component {
   static constexpr int play_max = 10;
   static constexpr int pool_max = 40;
 
-  explicit ui_effect(engine::Node& canvas);
+  ui_effect(engine::Node& canvas, engine::Node& sea_canvas);
 
   // Each counter sets its own as it is built. Icons without one fly to pos_currency.
   Anchor pos_currency, pos_gold, pos_gem, pos_mana, pos_item, pos_skin, pos_mastery, pos_amber, pos_trace, pos_event,
@@ -48,7 +50,7 @@ class ui_effect : public engine::Component {
   engine::Vec3 Get_WorldToPos(engine::Vec3 pos_world) const;
   engine::Vec3 point_of(const Anchor& anchor) const;
   void Set_using_to_pool(ui_effect_cell cell);
-  int in_flight() const { return pool_max - static_cast<int>(cell_pool_.size()); }
+  int in_flight() const { return 2 * pool_max - static_cast<int>(cell_pool_.size() + sea_pool_.size()); }
 
   void update() override;
 
@@ -64,7 +66,7 @@ class ui_effect : public engine::Component {
 
   engine::Node& canvas_;
   std::deque<Launch> waiting_;
-  std::deque<ui_effect_cell> cell_pool_;
+  std::deque<ui_effect_cell> cell_pool_, sea_pool_;
 };
 
 }  // namespace reeflark

@@ -67,6 +67,8 @@ TEST_F(StringFormat, AMissingTextOrLanguageShowsItsCode) {
   EXPECT_EQ(stringFormat::get_language("no_such_text"), "no_such_text:missing");
   EXPECT_EQ(stringFormat::need_rank(48, 20), "???");
   EXPECT_EQ(stringFormat::need_rank(47, 21), "<size=15><style=green>Rank</style></size> 47");
+  addon_setting::set_language(stringFormat::lang_type::kr);
+  EXPECT_EQ(stringFormat::need_rank(47, 21), "<size=15><style=green>랭크</style></size> 47");
   addon_setting::set_language(static_cast<stringFormat::lang_type>(9));
   EXPECT_EQ(stringFormat::get_language("ok"), "ok:missing");
 }

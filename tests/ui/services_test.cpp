@@ -2,6 +2,8 @@
 #include "data/data.h"
 #include "data/data_currency.h"
 #include "data/data_setting.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/image.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
 #include "player/player.h"
@@ -147,6 +149,18 @@ TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {
   ui::Effect(currencies.gem(), 5, {}, false);
   frames(5);
   EXPECT_EQ(ui::ins->effect->in_flight(), 0);
+}
+
+TEST_F(InterfaceServices, IconsFromTheSeaFlyBeneathPopupsAndIconsPaidByTheInterfaceInFrontOfThem) {
+  const int popups = ui::ins->globalUI->get<engine::Canvas>()->order;
+  for (const bool from_sea : {true, false}) {
+    ui::Effect(data::ins->currecny->gem(), 1, {0, 1, 0}, from_sea);
+    frames(3);
+    const std::vector<engine::Image*> icons = ui::ins->effectUI->all_in_children<engine::Image>();
+    ASSERT_EQ(icons.size(), 1U) << from_sea;
+    EXPECT_EQ(icons[0]->node().get_in_parents<engine::Canvas>()->order < popups, from_sea);
+    EXPECT_TRUE(wait_until([] { return ui::ins->effect->in_flight() == 0; }, 5));
+  }
 }
 
 TEST_F(InterfaceServices, AChildWindowReturnsToItsOpenerOnlyOnce) {

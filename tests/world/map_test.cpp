@@ -1,7 +1,9 @@
 #include "world/map.h"
 
 #include "data/data_hidden.h"
+#include "engine/host/device.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/walk.h"
 #include "gameplay/game_sonar.h"
 #include "player/player_dimension.h"
 #include "player/player_hidden.h"
@@ -62,6 +64,43 @@ TEST_F(MapTest, WithNoSheetLeftThePanKeepsTheBoundsItHad) {
   EXPECT_EQ(viewpoint.cam_targetPos.x, 1100);
   viewpoint.Set_Target(-1e9F);
   EXPECT_EQ(viewpoint.cam_targetPos.x, 900);
+}
+
+// The span of the screen that a node covers, in pixels.
+std::pair<float, float> across_screen(const engine::Node& node, float share = 1) {
+  const std::optional<engine::Placement> placement = engine::placement_of(node);
+  if (!placement) return {0, 0};
+  const engine::Bounds area = placement->project(engine::Rect::of(node)->bounds());
+  const float half = (area.max.x - area.min.x) * share / 2;
+  return {area.center().x - half, area.center().x + half};
+}
+
+TEST_F(MapTest, ARegionsTitleStaysOnItsSeaAndWhollyOnScreenWhereverTheMapOpens) {
+  constexpr float kWidest = 260;  // of a title's box, in which its text is centred
+  const float screen = engine::device().screen_size.x;
+  const auto sheets = map::ins->node().all_in_children<map_background>(engine::Inactive::include);
+  int seen_whole = 0;
+  for (const data_place_element* stop : data::ins->place->list) {
+    if (!stop->isVisible()) continue;
+    cam::ins->Set_Mod(cam::mode::main);
+    moor_at(stop);
+    open_map();
+    for (const map_background* sheet : sheets) {
+      const engine::Label* title = sheet->title_label();
+      if (!title || !title->node().active()) continue;
+      const auto [text_from, text_to] =
+          across_screen(title->node(), std::min(title->content_width(), kWidest) / kWidest);
+      const auto [sea_from, sea_to] = across_screen(*sheet->sea_wash());
+      if (sea_to < 0 || sea_from > screen) continue;
+      EXPECT_GE(text_from, sea_from) << sheet->title << " from " << stop->name;
+      EXPECT_LE(text_to, sea_to) << sheet->title << " from " << stop->name;
+      if (std::min(sea_to, screen) - std::max(sea_from, 0.0F) < text_to - text_from) continue;
+      EXPECT_GE(text_from, 0) << sheet->title << " from " << stop->name;
+      EXPECT_LE(text_to, screen) << sheet->title << " from " << stop->name;
+      ++seen_whole;
+    }
+  }
+  EXPECT_GT(seen_whole, 0);
 }
 
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {

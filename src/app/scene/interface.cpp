@@ -18,9 +18,11 @@
 namespace reeflark {
 namespace {
 
-// Damage numbers stay behind the HUD, and flying icons pass in front of the popups that pay them.
+// Damage numbers stay behind the HUD. Flying icons pass in front of the popups that pay them, and those from the sea
+// over the HUD they fly to, but beneath the popups and windows.
 constexpr int kNumbersOrder = 10;
 constexpr int kMainOrder = 20;
+constexpr int kSeaIconsOrder = 25;
 constexpr int kGlobalOrder = 30;
 constexpr int kIconsOrder = 40;
 
@@ -67,7 +69,8 @@ void build_interface(engine::Node& scene, const Launch& launch) {
 
   root.effectUI = &node.add_child("effectUI");
   root.fishDmg = &node.add<ui_fishDmg>(add_canvas(*root.effectUI, "numbers", kNumbersOrder));
-  root.effect = &node.add<ui_effect>(add_canvas(*root.effectUI, "icons", kIconsOrder));
+  engine::Node& sea_icons = add_canvas(*root.effectUI, "sea_icons", kSeaIconsOrder);
+  root.effect = &node.add<ui_effect>(add_canvas(*root.effectUI, "icons", kIconsOrder), sea_icons);
   root.mainUI = &add_canvas(node, "mainUI", kMainOrder);
   root.ray_main = &root.mainUI->add<engine::CanvasRaycaster>();
   root.globalUI = &add_canvas(node, "globalUI", kGlobalOrder);

@@ -1,5 +1,6 @@
 // A sound that the build rendered from a recipe under content/Res/sound. It is known by its name alone, whatever folder
-// the recipe lies in. Loading one reads only its header; the samples are read when a sound device first plays it.
+// the recipe lies in. Loading one reads only its header; a sound device reads the samples as it plays, a long clip a
+// little ahead at a time and a short one whole.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <array>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,18 +28,30 @@ class OpenAlPlayer {
   void follow(const std::vector<Voice>& voices);
 
  private:
+  // A long clip is read from its file a little ahead of the device, rather than held whole.
+  struct Stream {
+    std::ifstream file;
+    int next_frame = 0;
+    std::array<ALuint, 4> buffers{};
+  };
   struct Playing {
     Voice voice;
     ALuint source = 0;
+    std::shared_ptr<Stream> stream;
   };
   struct Leaving {
     ALuint source = 0;
     double free_at = 0;
+    std::shared_ptr<Stream> stream;
   };
 
   void begin(const Voice& voice);
   void let_go(const Playing& playing);
   ALuint buffer_of(const AudioClip& clip);
+  void begin_stream(Playing& playing, int first_frame);
+  // Queues again what the device has played.
+  void feed(Playing& playing);
+  bool fill(const Playing& playing, ALuint buffer);
 
   ALCdevice* device_;
   ALCcontext* context_;

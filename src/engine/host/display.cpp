@@ -2,8 +2,17 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 namespace engine {
 namespace {
+
+// The software renderer gives each frame to a thread for every core. On a large machine the threads cost more in
+// handing the frame around than they save, and two already draw a frame in its time. A player's own choice stands.
+void limit_software_renderer_threads() {
+  constexpr const char* kThreads = "2";
+  setenv("LP_NUM_THREADS", kThreads, 0);
+}
 
 // Without a display SDL does not fail: it falls back to one of these.
 bool fell_back_to_nothing() {
@@ -27,6 +36,7 @@ Display::Display() {
 }
 
 Display::Display(const std::string& title, glm::ivec2 size) {
+  limit_software_renderer_threads();
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -1,9 +1,12 @@
 #include "world/map/map_background.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/data_place.h"
 #include "engine/scene/registry.h"
+#include "engine/widgets/label.h"
+#include "engine/widgets/rect.h"
 #include "player/player.h"
 #include "player/player_dimension.h"
 #include "presentation/cameras/cam_map.h"
@@ -19,6 +22,8 @@ constexpr float kTideWidth = 40;
 constexpr float kTideHeight = 120;
 constexpr float kTitleY = 298;
 constexpr float kTitleInset = 112;
+constexpr float kTitleWidth = 260;  // in canvas units, as its text is
+constexpr float kTitleMargin = 5;   // from the screen's and the sheet's edges
 
 }  // namespace
 
@@ -58,10 +63,10 @@ void map_background::paint() {
   const engine::Assembly assembly;
   const kit::Ui sheet = kit::Ui(node()).child("sheet");
   rawImage = sheet;
-  sheet.wash("sea", sea)
-      .blocks()
-      .size(span.y - span.x + kSeam, kSheetHeight)
-      .at(At::center, (span.x + span.y) / 2, map_chart::kMiddleY);
+  sea_wash_ = sheet.wash("sea", sea)
+                  .blocks()
+                  .size(span.y - span.x + kSeam, kSheetHeight)
+                  .at(At::center, (span.x + span.y) / 2, map_chart::kMiddleY);
 
   for (float y = -kSheetHeight / 2; west_sea.a > 0 && y < kSheetHeight / 2; y += kTideHeight) {
     const auto tide = sheet.icon("Icon/map/tide", kTideWidth).height(kTideHeight + kSeam);
@@ -75,8 +80,21 @@ void map_background::paint() {
     picture->color = tint;
   }
   if (title.empty()) return;
-  const auto name = sheet.caption(title, kit::kDisplay.light(kit::kCream)).size(260, 30);
+  const auto name = sheet.caption(title, kit::kDisplay.light(kit::kCream)).size(kTitleWidth, 30);
   map_chart::use_canvas_units(name.at(At::center, span.x + kTitleInset, kTitleY).node());
+  title_label_ = name;
+}
+
+// It keeps to its own sheet before the screen, so that it never names the neighbouring sea; a sheet that shows less
+// than the title is panned into view.
+void map_background::keep_title_within(float left, float right) {
+  if (!title_label_) return;
+  const float reach = kTitleMargin + std::min(title_label_->content_width(), kTitleWidth) / 2 /
+                                         map_chart::kCanvasUnitsPerMapUnit;  // from the middle of the text
+  const auto within = [reach](float x, float from, float to) {
+    return std::clamp(x, from + reach, std::max(from + reach, to - reach));
+  };
+  engine::Rect::of(title_label_->node())->offset.x = within(within(span.x + kTitleInset, left, right), span.x, span.y);
 }
 
 }  // namespace reeflark

@@ -10,6 +10,10 @@
 #include "engine/scene/component.h"
 #include "player/dimension_type.h"
 
+namespace engine {
+class Label;
+}
+
 namespace reeflark {
 
 // One sheet of the sea chart. The map's viewpoint may pan across the sheets that are visible.
@@ -37,12 +41,19 @@ class map_background : public engine::Component {
   bool visible();
   // The x of its four corners, as the map's viewpoint counts it.
   const std::array<float, 4>& poses();
+  // Slides the title along the sheet so that it stays whole between these map x, as far as the sheet reaches.
+  void keep_title_within(float left, float right);
+  // Both none until the sheet is first visible.
+  const engine::Node* sea_wash() const { return sea_wash_; }
+  const engine::Label* title_label() const { return title_label_; }
 
  private:
   void paint();
 
   std::array<float, 4> poses_{};
   engine::Node* rawImage = nullptr;  // painted when first visible
+  engine::Node* sea_wash_ = nullptr;
+  engine::Label* title_label_ = nullptr;
 };
 
 void read(const engine::Json& json, map_background::Doodle& doodle);

@@ -34,7 +34,9 @@ void map_chart::late_update() {
 
   frontier->position.x = 0;
   for (map_background* sheet : sheets_) {
-    if (sheet->visible()) frontier->position.x = std::max(frontier->position.x, sheet->span.y);
+    if (!sheet->visible()) continue;
+    frontier->position.x = std::max(frontier->position.x, sheet->span.y);
+    sheet->keep_title_within(middle.x - half_width, middle.x + half_width);
   }
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/audio/audio_output.h"
 #include "engine/audio/audio_source.h"
 #include "engine/content/read.h"
 #include "support/engine_test.h"
@@ -46,6 +47,40 @@ TEST_F(AudioTest, AMissingOrBrokenClipIsAContentError) {
   write_content("Res/sound/text.wav", std::string(100, 'x'));
   write_content("Res/sound/cut.wav", content().read("Res/sound/sfx_fx_bell.wav")->substr(0, 500));
   for (const char* name : {"text", "cut", "absent"}) EXPECT_THROW(read_as<AudioClipRef>(name), ContentError) << name;
+}
+
+// Music and ambience are read from their files as they play. The device must hear them whole, and a loop must run on
+// from its start: compared with the clip, what is heard just after the seam differs by less than a thousandth.
+TEST_F(AudioTest, ALongLoopIsHeardWholeAcrossItsSeam) {
+  auto loopback = open_loopback();
+  ASSERT_TRUE(loopback);
+  LoopbackOutput& speaker = *loopback;
+  audio().set_output(std::move(loopback));
+  const AudioClipRef ambience = find_audio_clip("ambient_fish_fight");
+  ASSERT_GT(ambience->length(), 5);
+  ASSERT_EQ(ambience->sample_rate, LoopbackOutput::kSampleRate);
+  source.clip = ambience;
+  source.loop = true;
+  source.play();
+
+  std::vector<float> heard;
+  while (heard.size() < (size_t(ambience->frames) + LoopbackOutput::kSampleRate) * 2) {
+    frames();
+    std::ranges::copy(speaker.render(kFrame), std::back_inserter(heard));
+  }
+  const std::vector<int16_t> clip = ambience->read_samples();
+  const auto energy_after_seam = [&](size_t delay, bool minus_clip) {
+    double sum = 0;
+    for (size_t i = 0; i < size_t(LoopbackOutput::kSampleRate); ++i) {
+      const double sample = heard[clip.size() + delay + i] - (minus_clip ? clip[i] / double(INT16_MAX) : 0.0);
+      sum += sample * sample;
+    }
+    return sum;
+  };
+  // The limiter looks ahead, which delays the sound by a few samples.
+  double closest = energy_after_seam(0, false);
+  for (size_t delay = 0; delay < 256; delay += 2) closest = std::min(closest, energy_after_seam(delay, true));
+  EXPECT_LT(closest, energy_after_seam(0, false) / 1000);
 }
 
 // A click is a step across the seam (from or to silence, for an effect) that is unlike any step near it.

@@ -57,10 +57,13 @@ void ui_center_gameState::Refresh_UI() {
   const bool wants_taps = state_now == anim_state::found || state_now == anim_state::fight;
   const bool lost = state_now == anim_state::done && !success_;
   const bool shouts = state_now >= anim_state::found && !lost;
+  // The banner stays as it was while the line is charged and flies, but the cast it invites is already under way.
+  const game::state now = game::ins->state_now();
+  const bool casting = now == game::state::charge || now == game::state::shot;
   kit::show(ripple_, wants_taps);
   kit::show(shout_, shouts);
   // Where nothing can be cast, an invitation to cast would mislead.
-  kit::show(hint_, !shouts && !(state_now == anim_state::idle && player::ins->ship->isUnFishable()));
+  kit::show(hint_, !shouts && !casting && !(state_now == anim_state::idle && player::ins->ship->isUnFishable()));
   shout_->foot_tint = wants_taps ? kit::kSun : kit::kLime;
   (shouts ? shout_ : hint_)->set_code(fmt::format("hud_state_{}", lost ? "lost" : engine::enum_name(state_now)));
 }
