@@ -1,9 +1,11 @@
 #include <fmt/core.h>
 
 #include "engine/base/enum_names.h"
+#include "engine/input/input.h"
 #include "engine/render/screenshot.h"
 #include "gameplay/game.h"
 #include "playtest/command.h"
+#include "playtest/hand.h"
 #include "presentation/cam.h"
 
 namespace reeflark::playtest {
@@ -36,6 +38,23 @@ const Command until_state("until state", [](Playtest& playtest, Arguments& argum
 const Command pause("pause", [](Playtest&, Arguments&) {
   engine::world().pause(true);
   engine::world().pause(false);
+});
+
+// A player who is lost presses back, or taps the start screen or a cutscene on, until the sea can be touched again.
+const Command leave("leave", [](Playtest& playtest, Arguments&) {
+  constexpr double kLongestWayOut = 600;
+  const double deadline = playtest.elapsed() + kLongestWayOut;
+  while (!reach("fishing/sea")) {
+    require(playtest.elapsed() < deadline, "the back key and a tap cannot leave " + state_line());
+    if (const auto start = reach("start"); start && !game::ins->started()) {
+      tap(playtest, *start);
+    } else if (cam::ins->mode_now == cam::mode::cutscene) {
+      tap(playtest, engine::Vec2(playtest.options.size) / 2.0F);
+    } else {
+      press_key(playtest, engine::Input::kBackKey);
+    }
+    playtest.wait(1);
+  }
 });
 
 const Command restart(
