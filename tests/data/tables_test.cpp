@@ -13,6 +13,7 @@
 #include "data/data_relic.h"
 #include "data/data_skin.h"
 #include "data/data_tutorial.h"
+#include "engine/store/files.h"
 #include "support/engine_test.h"
 
 namespace reeflark {
@@ -69,6 +70,28 @@ const Broken kBroken[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenTables, testing::ValuesIn(kBroken),
                          [](const auto& test) { return test.param.table + std::to_string(test.index); });
+
+// Without such a fish the first bite of a new game, or of a new run of the parallel dimension, would find nothing.
+using Edits = std::vector<std::pair<std::string, std::string>>;
+class FirstCatches : public Tables, public testing::WithParamInterface<Edits> {};
+
+TEST_P(FirstCatches, AreNeededInEachDimension) {
+  std::string fish = engine::read_file(engine::content_roots("reeflark").front() / "SO/fish/normal.json").value();
+  for (const auto& [from, to] : GetParam()) {
+    for (size_t at = fish.find(from); at != std::string::npos; at = fish.find(from, at + to.size())) {
+      fish.replace(at, from.size(), to);
+    }
+  }
+  write_content("SO/fish/normal.json", fish);
+  EXPECT_THAT([this] { load(); }, testing::ThrowsMessage<engine::ContentError>(
+                                      HasSubstr("SO/fish: each dimension needs a normal fish from rank 0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstCatches,
+                         testing::Values(Edits{{R"("rank_min": 0)", R"("rank_min": 1)"}},
+                                         Edits{{R"("rank_min": 0})", R"("rank_min": 0, "appear_dimension": "Base"})"},
+                                               {R"("rank_min": 0, "appear_dimension": "Parallel")",
+                                                R"("rank_min": 1, "appear_dimension": "Parallel")"}}));
 
 TEST_F(Tables, EntriesTakeTheirFilesDefaultsUnlessTheySayOtherwise) {
   add("fish", R"({"defaults": {"time_mult": 0.55, "need_place": "place_field_000"},
