@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "core/addon_setting.h"
+#include "core/listed_documents.h"
 #include "core/string_format.h"
 #include "engine/base/enum_names.h"
 #include "engine/content/content_store.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kFolder = "Res/text/language";
 class LanguageTable {
  public:
   LanguageTable() {
-    for (const std::string& path : engine::content().list(kFolder)) add_file(path + ".json");
+    for (const std::string& path : listed_documents(kFolder)) add_file(path + ".json");
     if (texts_.empty()) throw engine::ContentError(kFolder, "there are no texts");
   }
 

@@ -1,3 +1,4 @@
+#include "core/string_format.h"
 #include "data/data.h"
 #include "data/data_craft.h"
 #include "data/data_currency.h"
@@ -186,6 +187,15 @@ TEST_F(Tables, AMasteryLevelsOwnTutorialComesFirst) {
   EXPECT_EQ(mastery.Get_tutorial(0)->name, "tutorial_start");
   EXPECT_EQ(mastery.Get_tutorial(1)->name, "tutorial_move");
   EXPECT_EQ(mastery.Get_tutorial(2), nullptr);
+}
+
+// A lost document would otherwise show only as the first entry that names one of its fish.
+TEST_F(Tables, AMissingDocumentStopsStartUpNamingIt) {
+  write_content("folders.json", R"({"SO/fish": ["normal", "boss", "deep"], "Res/text/language": ["common", "lost"]})");
+  EXPECT_THAT([this] { load(); },
+              testing::ThrowsMessage<engine::ContentError>(HasSubstr("SO/fish/deep.json: this file is missing")));
+  EXPECT_THAT([] { stringFormat::lang_json(); },
+              testing::ThrowsMessage<engine::ContentError>(HasSubstr("Res/text/language/lost.json: this file")));
 }
 
 TEST_F(Tables, ACharacterLearnsLinesWithRank) {

@@ -71,6 +71,14 @@ TEST_F(ContentCheck, FindsMissingAndUnusedTexts) {
                                       problem("hint_odd", "nothing uses"), Not(problem("hint_03", ""))));
 }
 
+TEST_F(ContentCheck, FindsDocumentsThatTheListOmits) {
+  write_content("SO/fish/~.json", R"({"fish_nor_x": {}})");
+  load_tables();
+  check_assets(project_with(""), problems);
+  EXPECT_THAT(problems.lines(), AllOf(problem("SO/fish/~.json", "folders.json does not list it"),
+                                      Not(problem("SO/fish/normal.json", ""))));
+}
+
 TEST_F(ContentCheck, FindsWhatNoPlayerCanComeBy) {
   write_content("SO/quest/~.json", R"({"defaults": {"info_type": "sub", "init_type": "Prev_Quest"},
       "quest_hen": {"conditions": {"Clear_Quest": "quest_egg"}},

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/listed_documents.h"
 #include "data/data_craft.h"
 #include "data/data_currency.h"
 #include "data/data_cutscene.h"
@@ -98,7 +99,7 @@ void read_entry(data_element& entry, const engine::Json& document) {
 void entry_store::load() {
   std::vector<std::shared_ptr<const engine::Json>> documents;  // one for each entry
   for (const Table& table : tables()) {
-    for (const std::string& file : engine::content().list(table.folder)) {
+    for (const std::string& file : listed_documents(table.folder)) {
       const std::shared_ptr<const engine::Json> document = engine::content().document(file);
       for (const auto& member : document->members()) {
         if (member.key == kDefaults) continue;

@@ -136,8 +136,21 @@ void check_mapping(const std::string& path, const std::vector<const Entry*>& ent
 
 }  // namespace
 
+// Start-up names a listed document that has gone missing, which only works for the documents that are listed.
+void check_listing(ContentProblems& problems) {
+  for (const auto& [folder, names] : engine::content().document("folders")->members()) {
+    for (const std::string& path : engine::content().list(folder)) {
+      const bool listed = std::ranges::any_of(names.elements(), [&](const engine::Json& name) {
+        return fmt::format("{}/{}", folder, name.as_string()) == path;
+      });
+      problems.require(listed, path + ".json", "folders.json does not list it, so its loss would go unnoticed");
+    }
+  }
+}
+
 void check_assets(const Mentions& mentions, ContentProblems& problems) {
   const AssetCheck check(problems);
+  check_listing(problems);
   check_entries(check);
   for (const auto& [text, file] : mentions.in_code) check.mention(file, text);
   for (const auto& [text, file] : mentions.in_content) check.mention(file, text);
