@@ -1,8 +1,10 @@
 #include "devtools/ui_godmod.h"
 
 #include "core/addon_setting.h"
+#include "cutscene/player_cutscene.h"
 #include "data/data.h"
 #include "data/data_currency.h"
+#include "data/data_cutscene.h"
 #include "devtools/dev_controls.h"
 #include "devtools/diagnostics/frame_switches.h"
 #include "devtools/diagnostics/tolvar_memory_logger.h"
@@ -132,6 +134,15 @@ void ui_godmod::Build_Tools(const kit::Ui& page) {
   dev::button(grid, "Clean up", Tone::blue, [] { addon::ins->gc->GC(); });
   dev::button(grid, "Sample heap", Tone::blue, [] { Tracker::record(); });
   dev::button(grid, "Log samples", Tone::blue, Tracker::print_log);
+
+  dev::words(page, "A tap replays a story scene, seen or not.", kit::kNote.centered());
+  const kit::Ui scenes = page.grid("cutscenes", 3, 30);
+  for (const data_cutscene_element* cutscene : data::ins->cutscene->elements) {
+    dev::button(scenes, cutscene->name_withoutPrefix(), Tone::purple, [this, cutscene] {
+      Button_OnOff();
+      player::ins->cutscene->Godmod_Show(cutscene);
+    });
+  }
 }
 
 void ui_godmod::start() {

@@ -1,5 +1,6 @@
 #include "gameplay/game_input_esc.h"
 
+#include "cutscene/player_cutscene.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "player/player.h"
@@ -14,7 +15,8 @@ namespace reeflark {
 
 void game_input_esc::update() {
   if (!engine::input().key_down(engine::Input::kBackKey)) return;
-  if (!player::isLoaded() || cam::ins->mode_now == cam::mode::cutscene) return;
+  // Also while the screen is black on either side of a scene: nothing there can be seen to answer.
+  if (!player::isLoaded() || cam::ins->mode_now == cam::mode::cutscene || player::ins->cutscene->busy()) return;
 
   ui& screen = *ui::ins;
   if (screen.warning->isOpened()) return screen.warning->Close();

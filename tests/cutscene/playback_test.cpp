@@ -2,9 +2,12 @@
 #include "cutscene/player_cutscene.h"
 #include "data/data.h"
 #include "data/data_cutscene.h"
+#include "engine/animation/animator.h"
 #include "engine/base/log.h"
 #include "engine/scene/world.h"
 #include "player/player.h"
+#include "presentation/ambience/anim_ambient.h"
+#include "presentation/anim.h"
 #include "presentation/cam.h"
 #include "support/game_test.h"
 
@@ -80,6 +83,17 @@ TEST_F(PlaybackTest, TheSeenListKeepsRepeatsDropsStrangersAndIsLeftOutWhenEmpty)
   };
   EXPECT_EQ(saved_after_loading(R"({"cutscene": ["01", "gone", "00", "01"]})").compact_text(), R"(["01","00","01"])");
   EXPECT_FALSE(saved_after_loading(R"({"cutscene": ["gone"]})").exists());
+}
+
+TEST_F(PlaybackTest, TheSeasonEndingHoldsTheSkyOnlyWhileItPlays) {
+  start();
+  const anim_ambient& sky = *anim::ins->ambient;
+  cutscenes().Show(data::ins->cutscene->Get_element("s2ending", false), {});
+  ASSERT_TRUE(wait_until([&] { return sky.lockState() != anim_ambient::LockState::off; }, 120));
+  EXPECT_GT(sky.myAnim->speed, 1);
+  ASSERT_TRUE(wait_until([] { return !cutscenes().busy(); }, 300));
+  EXPECT_EQ(sky.lockState(), anim_ambient::LockState::off);
+  EXPECT_EQ(sky.myAnim->speed, 1);
 }
 
 }  // namespace
