@@ -54,7 +54,7 @@ engine::Json Server::client_settings() const {
 
 int Server::held_requests() const {
   const std::lock_guard lock(mutex_);
-  return static_cast<int>(std::ranges::count_if(held_until_, [this](double until) { return until > now(); }));
+  return static_cast<int>(std::ranges::count_if(held_, [this](const Held& held) { return waiting(held); }));
 }
 
 void Server::listen(const Certificate& certificate) {
@@ -67,7 +67,7 @@ void Server::listen(const Certificate& certificate) {
 
 Endpoints::Reply Server::answer(const Endpoints::Request& request) {
   std::unique_lock lock(mutex_);
-  if (fault_.delay > 0) hold(lock);
+  if (fault_.delay > 0) hold(lock, request);
   if (fault_.reply) return *fault_.reply;
   try {
     return endpoints_.answer(request, now());
@@ -77,12 +77,15 @@ Endpoints::Reply Server::answer(const Endpoints::Request& request) {
   }
 }
 
-// The clock may be a game's and run at any speed, so it is watched rather than slept on.
-void Server::hold(std::unique_lock<std::mutex>& lock) {
-  const auto until = held_until_.insert(held_until_.end(), now() + fault_.delay);
-  while (*until > now()) released_.wait_for(lock, std::chrono::milliseconds(1));
-  held_until_.erase(until);
+// The clock may be a game's and run at any speed, so it is watched rather than slept on. A client that gave up is
+// let go at once: one that only the server remembers must not be counted as kept waiting.
+void Server::hold(std::unique_lock<std::mutex>& lock, const Endpoints::Request& request) {
+  const auto held = held_.insert(held_.end(), {.until = now() + fault_.delay, .request = &request});
+  while (waiting(*held)) released_.wait_for(lock, std::chrono::milliseconds(1));
+  held_.erase(held);
 }
+
+bool Server::waiting(const Held& held) const { return held.until > now() && !held.request->abandoned(); }
 
 void Server::run(std::string_view command) {
   Words words(command);
@@ -153,7 +156,7 @@ void Server::replace_fault(Fault fault, bool wrong_keys) {
   const std::lock_guard lock(mutex_);
   fault_ = std::move(fault);
   endpoints_.wrong_keys = wrong_keys;
-  std::ranges::fill(held_until_, std::numeric_limits<double>::lowest());
+  for (Held& held : held_) held.until = std::numeric_limits<double>::lowest();
   released_.notify_all();
 }
 

@@ -34,10 +34,14 @@ class Server {
   engine::Json client_settings() const;
   // Seeds a record, sets the clock or injects a fault. Throws std::invalid_argument for a line that it cannot read.
   void run(std::string_view command);
-  // How many requests a "slow" or "hang" fault is keeping waiting.
+  // How many requests a "slow" or "hang" fault is keeping waiting, of those whose clients still wait.
   int held_requests() const;
 
  private:
+  struct Held {
+    double until;
+    const Endpoints::Request* request;
+  };
   struct Fault {
     double delay = 0;
     std::optional<Endpoints::Reply> reply;
@@ -45,7 +49,8 @@ class Server {
 
   double now() const { return options_.wall_clock() + clock_offset_; }
   Endpoints::Reply answer(const Endpoints::Request& request);
-  void hold(std::unique_lock<std::mutex>& lock);
+  void hold(std::unique_lock<std::mutex>& lock, const Endpoints::Request& request);
+  bool waiting(const Held& held) const;
   void listen(const Certificate& certificate);
   void set_time(Words& words);
   void set_fault(Words& words);
@@ -60,7 +65,7 @@ class Server {
   Endpoints endpoints_;
   double clock_offset_ = 0;
   Fault fault_;
-  std::list<double> held_until_;
+  std::list<Held> held_;
   std::condition_variable released_;
 
   bool listening_properly_ = false;

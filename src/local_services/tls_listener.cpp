@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 #include <httplib.h>
+#include <poll.h>
 
 namespace reeflark::local_services {
 namespace {
@@ -16,6 +17,16 @@ void send(const TlsListener::Reply& reply, httplib::Response& response) {
   response.status = reply.status;
   if (!reply.location.empty()) response.set_header("Location", reply.location);
   response.set_content(reply.body, "text/plain; charset=utf-8");
+}
+
+// A client that waits for its answer sends nothing more, so anything to read, or the end, means it has gone.
+std::function<bool()> abandonment_of(const httplib::Request& request) {
+  const int socket = request.ssl ? SSL_get_fd(request.ssl) : -1;
+  if (socket < 0) return [] { return false; };
+  return [socket] {
+    pollfd watch{.fd = socket, .events = POLLIN | POLLRDHUP, .revents = 0};
+    return poll(&watch, 1, 0) > 0;
+  };
 }
 
 // The library's default would let a second server share the port.
@@ -36,12 +47,12 @@ TlsListener::TlsListener(int port, const Certificate& certificate, const std::fu
       .set_keep_alive_max_count(kRequestsOnOneConnection);
 
   server_->Get(".*", [answer](const httplib::Request& request, httplib::Response& response) {
-    send(answer({.path = request.path}), response);
+    send(answer({.path = request.path, .abandoned = abandonment_of(request)}), response);
   });
   // Read by hand: the library would refuse a long form, and turn the "+" of its Base64 into spaces.
   server_->Post(
       ".*", [answer](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-        Request post{.is_post = true, .path = request.path};
+        Request post{.is_post = true, .path = request.path, .abandoned = abandonment_of(request)};
         const bool complete = !request.is_multipart_form_data() && read([&](const char* data, size_t size) {
           return post.body.append(data, size).size() <= kLargestBody;
         });

@@ -22,6 +22,8 @@ class TlsListener {
     bool is_post = false;
     std::string path;
     std::string body;
+    // True once the client has closed its end, having given up on the answer. Only while it is being answered.
+    std::function<bool()> abandoned = [] { return false; };
   };
 
   struct Reply {

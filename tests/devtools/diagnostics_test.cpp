@@ -35,16 +35,16 @@ TEST_F(DiagnosticsTest, ACleanUpReportsTexturesBySizeAndObjectsByTypeAndSurvives
   addon::ins->gc->memoryLogger = addon::ins->node().add<TolvarMemoryLogger>();
   addon::ins->gc->memoryLogger->RunProfiler = true;
   engine::device().unix_time = engine::DateTime{2024, 7, 3, 14, 5, 9}.to_unix() + 0.5;
-  create_directories(directory.path() / "profilerLog_20240703020509_objMemoryBeforeGC.txt" / "in the way");
+  create_directories(directory.path() / "profilerLog_20240703140509_objMemoryBeforeGC.txt" / "in the way");
 
   addon::ins->gc->GC();
   wait(2.5F);
-  EXPECT_THAT(report("20240703020509_texMemoryBeforeGC"),
+  EXPECT_THAT(report("20240703140509_texMemoryBeforeGC"),
               testing::EndsWith("MB\nbig : \t\t4KB\nmiddling : \t\t2KB\nsmall : \t\t1KB\n"
                                 "Total Texture Memory : 0.0068359375\n"));
   EXPECT_THAT(log, HasSubstr("cannot write"));
   EXPECT_THAT(
-      report("20240703020511_objMemoryAfterGC"),
+      report("20240703140511_objMemoryAfterGC"),
       ContainsRegex("^Total Alloc Memory : [1-9][0-9.]*MB/ .*\nreeflark::player : 1 +Total Mem : [0-9.e-]+MB\n"));
 }
 

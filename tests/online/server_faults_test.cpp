@@ -97,6 +97,17 @@ TEST_F(ServerFaultsTest, QuittingGivesUpOnAHangingRequest) {
   EXPECT_THAT(stored("player_data"), testing::HasSubstr("gpgs_id"));
 }
 
+// Frames wait for every request in flight that the server is not holding, so one held for a client that has gone
+// would let the game run ahead of the next request.
+TEST_F(ServerFaultsTest, AHangingServerLetsGoOfAClientThatGaveUp) {
+  start_at_rank(2);
+  server("fault hang");
+  okavo().Cloud_Save(true, false);
+  ASSERT_TRUE(wait_until([] { return StandInServer::running()->held_requests() == 1; }));
+  EXPECT_EQ(outcome(), text("alert_okavo_save_fail"));
+  EXPECT_EQ(StandInServer::running()->held_requests(), 0);
+}
+
 TEST_F(ServerFaultsTest, TheGameStartsWhenItsOwnServerCannot) {
   engine::write_file(directory.path() / "services", "in the way");
   start_at_rank(2);

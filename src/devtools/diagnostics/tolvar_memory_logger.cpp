@@ -20,11 +20,10 @@ namespace {
 using Tallies = std::map<std::string, TolvarMemoryLogger::IntPair>;
 
 std::filesystem::path report_file(std::string_view tag) {
+  // On the 24-hour clock, so that a report taken twelve hours after another does not replace it.
   const engine::DateTime now = engine::device().local_now();
-  const int hour_of_twelve = (now.hour + 11) % 12 + 1;
   return engine::preferences().directory() / fmt::format("profilerLog_{:04}{:02}{:02}{:02}{:02}{:02}_{}.txt", now.year,
-                                                         now.month, now.day, hour_of_twelve, now.minute, now.second,
-                                                         tag);
+                                                         now.month, now.day, now.hour, now.minute, now.second, tag);
 }
 
 void count(const engine::Object& object, Tallies& tallies) {
