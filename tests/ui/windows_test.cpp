@@ -46,10 +46,15 @@ TEST_F(Windows, ThePurseFollowsAChangeOfDimension) {
   engine::Node& purse = open("win_currency");
   const std::string base_gold = wallet().gold().toStringFormat(false);
   EXPECT_THAT(texts(purse), Contains(base_gold));
+  const engine::Node* pill_marker = ui::ins->mainUI->find_descendant("purse")->find_descendant("other_dimension");
+  ASSERT_NE(pill_marker, nullptr);
+  const engine::Graphic& marker = *pill_marker->get<engine::Graphic>();
+  EXPECT_FALSE(marker.enabled());
 
   me().dimension->switch_dimension();
   EXPECT_THAT(texts(purse), Not(Contains(base_gold)));
   EXPECT_THAT(texts(purse), Contains(wallet().gold().toStringFormat(false)));
+  EXPECT_TRUE(marker.enabled()) << "the gold on the HUD is the other dimension's";
 }
 
 TEST_F(Windows, AlchemyOffersAtMostFiftyPotionsAndSurvivesAnEmptyPreview) {
