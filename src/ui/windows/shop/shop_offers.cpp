@@ -45,8 +45,10 @@ void ui_win_shop_special_potions::Build(kit::Ui root) {
   const kit::UpgradeRow row(root, get_.currency->icon, Tone::purple);
   row.name->set_code(get_.currency->name);
   row.info->set_code("shop_potions_info");
-  auto& exchange = root.node().add<ui_currency_exchange>(pay_, get_);
-  buy_ = kit::Ui(*row.controls).price_button("buy_potions", "", [&exchange] { exchange.Click_Button(); });
+  buy_ = kit::Ui(*row.controls).price_button("buy_potions", "", [this] { exchange_->Click_Button(); });
+  // On the button, so that the potions fly from it.
+  auto& exchange = buy_->node().add<ui_currency_exchange>(pay_, get_);
+  exchange_ = &exchange;
   exchange.text_currency_from = buy_->price;
   exchange.text_currency_target = row.level;
   exchange.img_currency_target = row.icon;

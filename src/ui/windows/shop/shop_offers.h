@@ -8,6 +8,8 @@
 
 namespace reeflark {
 
+class ui_currency_exchange;
+
 // The shop's rows that content/SO/shop.json fills.
 
 struct shop_settings {
@@ -47,6 +49,7 @@ class ui_win_shop_special_potions : public ui_view {
 
   const CurNumPair pay_, get_;
   kit::PriceButton* buy_ = nullptr;
+  ui_currency_exchange* exchange_ = nullptr;
 };
 
 // The next skin that claiming the daily gift earns.
