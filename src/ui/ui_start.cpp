@@ -1,6 +1,7 @@
 #include "ui/ui_start.h"
 
 #include "gameplay/game.h"
+#include "ui/controls/language_switches.h"
 #include "ui/controls/screen_fit.h"
 #include "ui/controls/small_views.h"
 #include "ui/kit/kit.h"
@@ -15,6 +16,25 @@ class start_control : public engine::Component, public engine::PointerHandler {
     if (kit::player_loaded()) game::ins->Start_Game(true);
   }
 };
+
+// The name as it is written where the game is played, tagged onto the wave.
+kit::Ui regional_name(const kit::Ui& logo, std::string_view language, std::string_view written) {
+  const auto tag = logo.pill(fmt::format("name_{}", language), Tone::red);
+  tag->set_type(kit::kName.sized(13).light().centered());
+  tag->padding = {9, 0};
+  tag->set_text(written);
+  return tag.height(21).at(At::bottom, 0, 3).tilt(-4);
+}
+
+void build_regional_names(const kit::Ui& logo) {
+  using lang = stringFormat::lang_type;
+  regional_name(logo, "kr", "리프라크").node().add<ActivateBySystemLanguage_krOnly>();
+  auto& others = logo.node().add<ActivateBySystemLanguage>();
+  others.activation_mode = ActivateBySystemLanguage::mode::juse_activate;
+  others.activation_infos = {{lang::jp, regional_name(logo, "jp", "リーフラーク").node()},
+                             {lang::ch, regional_name(logo, "ch", "礁云雀").node()},
+                             {lang::tw, regional_name(logo, "tw", "礁雲雀").node()}};
+}
 
 void build_logo(const kit::Ui& logo) {
   auto& floating = logo.node().add<kit::Sway>();
@@ -33,6 +53,7 @@ void build_logo(const kit::Ui& logo) {
   singing.rock = 5;
   logo.icon("note", 18).at(At::top_right, 54, -20).tilt(-12).node().add<kit::Sway>().bob = 2.5F;
   logo.caption("start_tagline", kit::kName.sized(13).light().centered()).bottom(18, -20);
+  build_regional_names(logo);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/refresher.h"
 #include "data/value_pairs.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/widgets/slider.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
@@ -46,10 +47,15 @@ TEST_F(Windows, ThePurseFollowsAChangeOfDimension) {
   engine::Node& purse = open("win_currency");
   const std::string base_gold = wallet().gold().toStringFormat(false);
   EXPECT_THAT(texts(purse), Contains(base_gold));
+  const engine::Node* pill_marker = ui::ins->mainUI->find_descendant("purse")->find_descendant("other_dimension");
+  ASSERT_NE(pill_marker, nullptr);
+  const engine::Graphic& marker = *pill_marker->get<engine::Graphic>();
+  EXPECT_FALSE(marker.enabled());
 
   me().dimension->switch_dimension();
   EXPECT_THAT(texts(purse), Not(Contains(base_gold)));
   EXPECT_THAT(texts(purse), Contains(wallet().gold().toStringFormat(false)));
+  EXPECT_TRUE(marker.enabled()) << "the gold on the HUD is the other dimension's";
 }
 
 TEST_F(Windows, AlchemyOffersAtMostFiftyPotionsAndSurvivesAnEmptyPreview) {
@@ -129,6 +135,23 @@ TEST_F(Windows, AFestivalCountsDownByTheDevicesClockAndLeavesWhenItIsOver) {
   Refresher::UI.raise();
   frames();
   EXPECT_EQ(festival.find_descendant("events_004"), nullptr);
+}
+
+TEST_F(Windows, AFestivalFadesInWithAFanfareAndIsNeverLeftHalfFaded) {
+  const double evening = engine::DateTime{2025, 12, 30, 20}.to_unix();
+  addon::ins->www->set_enabled(false);
+  addon::ins->www->Set_Connected(evening);
+  engine::device().unix_time = evening;
+  engine::Node& festival = open("win_events");
+  frames();
+  const engine::Group& content = *festival.find_descendant("events_004")->get<engine::Group>();
+  EXPECT_EQ(engine::audio().playing("sfx_fx_event"), 1);
+  EXPECT_LT(content.alpha, 0.5F);
+
+  festival.set_active(false);
+  open("win_events");
+  EXPECT_EQ(content.alpha, 1) << "closed while it faded in";
+  EXPECT_EQ(engine::audio().playing("sfx_fx_event"), 2) << "each opening is heard";
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ void LazyLoadAlphaAnimation::Attatch_Script(engine::Group& canvas, float target_
   canvas.node().add<LazyLoadAlphaAnimation>(canvas, target_alpha);
 }
 
+void LazyLoadAlphaAnimation::on_disable() {
+  canvas_.alpha = target_alpha_;
+  destroy();
+}
+
 void LazyLoadAlphaAnimation::update() {
   const float progress = animate_time_count_ / animate_time;
   canvas_.alpha = target_alpha_ * engine::clamp01(progress);

@@ -17,7 +17,7 @@ class ui_scrollrect_position_snapper : public engine::Component {
   engine::Handle<kit::PopIn> popup_animator_;
 };
 
-// Fades a group in once and removes itself. Hidden half-way, it leaves the alpha where it was.
+// Fades a group in once and removes itself. Hidden half-way, it shows the group whole, so that nothing stays faded.
 class LazyLoadAlphaAnimation : public engine::Component {
  public:
   static constexpr float animate_time = 0.3F;
@@ -28,7 +28,7 @@ class LazyLoadAlphaAnimation : public engine::Component {
 
   void start() override { canvas_.alpha = 0; }
   void update() override;
-  void on_disable() override { destroy(); }
+  void on_disable() override;
 
  private:
   engine::Group& canvas_;

@@ -4,6 +4,7 @@
 #include "engine/widgets/slider.h"
 #include "player/feedback.h"
 #include "player/shortcuts.h"
+#include "ui/controls/small_views.h"
 #include "ui/controls/ui_currency.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
@@ -55,9 +56,10 @@ void ui_win_alchemy::OnSlider_potion() {
   text_num->set_text(std::to_string(potions()));
 
   const std::vector<CurNumPair> rewards = reward_calculator ? reward_calculator(potions()) : std::vector<CurNumPair>();
-  img_reward->sprite = rewards.empty() ? "" : rewards.front().currency->icon;
-  text_reward->set_text(
-      rewards.empty() ? "" : stringFormat::get_language("alert_currency_get", {std::floor(rewards.front().num)}));
+  const ui_ImgTextPair preview{text_reward, img_reward};
+  if (rewards.empty()) return preview.Refresh("", "");
+  preview.Refresh(rewards.front().currency->icon,
+                  stringFormat::get_language("alert_currency_get", {std::floor(rewards.front().num)}));
 }
 
 void ui_win_alchemy::OnClick_play() {

@@ -8,6 +8,7 @@
 #include "player/feedback.h"
 #include "player/player_mastery.h"
 #include "player/shortcuts.h"
+#include "ui/controls/ui_button_pressing.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {
@@ -66,7 +67,10 @@ void ui_win_autoMove::Build_Autosell(kit::Ui body) {
   lines.caption("automove_autosell");
   text_autosell_num = lines.label("tickets", kit::kNote);
   button_autosell_add = row.icon_button("buy_ticket", "plus", Tone::green, [this] { OnClick_Add_Autosell(); });
-  row.icon_button("buy_ticket_fast", "bolt", Tone::blue, [this] { OnClick_Add_Autosell_fast(); });
+  // Tickets go in handfuls: holding the quick button keeps buying.
+  auto& quick = row.icon_button("buy_ticket_fast", "bolt", Tone::blue, {}).node().add<ui_button_hold_manager>();
+  quick.onPointerClick.add(quick, [this] { OnClick_Add_Autosell_fast(); });
+  quick.onPointerHold.add(quick, [this] { OnClick_Add_Autosell_fast(); });
   toggle_autoSell = row.toggle("autosell", {});
   obj_autoSell = row;
 

@@ -2,6 +2,7 @@
 
 #include "data/data.h"
 #include "data/data_tutorial.h"
+#include "ui/controls/opening_effects.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
@@ -50,7 +51,10 @@ class ui_win_tutorial_group : public ui_cell<int> {
 
 void ui_win_tutorial::Build(kit::Ui /*root*/) {
   listen = kit::Listen::never;
-  pool_group = kit::list_of<ui_win_tutorial_group>(Frame("menu_tutorial", "help").scroll().gap(9));
+  const kit::Ui list = Frame("menu_tutorial", "help").scroll().gap(9);
+  // The help always opens at its first topic.
+  list.node().add<ui_scrollrect_position_snapper>();
+  pool_group = kit::list_of<ui_win_tutorial_group>(list);
 }
 
 void ui_win_tutorial::Refresh_UI() {

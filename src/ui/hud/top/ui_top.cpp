@@ -3,6 +3,7 @@
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
 #include "player/shortcuts.h"
+#include "ui/controls/small_views.h"
 #include "ui/controls/ui_currency.h"
 #include "ui/hud/hud_parts.h"
 #include "ui/hud/top/ui_top_place.h"
@@ -32,7 +33,10 @@ void ui_top::Build(kit::Ui root) {
 
   ui_effect& effect = *ui::ins->effect;
   effect.pos_currency = effect.pos_skin = menu.node();
-  effect.pos_gold = kit::counter(purse, "cur_gold", 106).node();
+  const kit::Ui gold = kit::counter(purse, "cur_gold", 106);
+  effect.pos_gold = gold.node();
+  // Each dimension keeps its own gold, so the pill says which one it counts.
+  gold.icon("dimension", 17).named("other_dimension").at(At::bottom_left, 14, -4).node().add<ui_isParallel>();
   effect.pos_amber = counter_amber = kit::counter(treasures, "cur_amber", kSmallCounter);
   effect.pos_mastery = counter_mastery = kit::counter(treasures, "cur_mastery", kSmallCounter);
   effect.pos_gem = kit::counter(treasures, "cur_gem", kSmallCounter).node();

@@ -1,9 +1,11 @@
 #include "ui/windows/shop/shop_offers.h"
 
+#include "data/data_currency.h"
 #include "data/loading/read_document.h"
 #include "player/player_skin.h"
 #include "player/player_www.h"
 #include "player/shortcuts.h"
+#include "ui/controls/ui_currency_exchange.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
@@ -15,6 +17,8 @@ shop_settings shop_settings::load() {
     shop_settings settings;
     read(document["buff"]["price"], settings.buff.price);
     engine::read(document["buff"]["time_buff"], settings.buff.time_buff);
+    read(document["potions"]["pay"], settings.potions_pay);
+    read(document["potions"]["get"], settings.potions_get);
     for (const auto& [skin, days] : document["skins"].members()) {
       settings.skins.push_back({engine::read_as<int>(days), engine::read_as<const data_skin_element*>(skin)});
     }
@@ -36,6 +40,21 @@ void ui_win_shop_special_buff::Refresh_UI() {
   row.info->set_code("skill_buff_info");
   row.buy->show(offer.price.toStringFormat(true), wallet().Can_Use(offer.price));
 }
+
+void ui_win_shop_special_potions::Build(kit::Ui root) {
+  const kit::UpgradeRow row(root, get_.currency->icon, Tone::purple);
+  row.name->set_code(get_.currency->name);
+  row.info->set_code("shop_potions_info");
+  buy_ = kit::Ui(*row.controls).price_button("buy_potions", "", [this] { exchange_->Click_Button(); });
+  // On the button, so that the potions fly from it.
+  auto& exchange = buy_->node().add<ui_currency_exchange>(pay_, get_);
+  exchange_ = &exchange;
+  exchange.text_currency_from = buy_->price;
+  exchange.text_currency_target = row.level;
+  exchange.img_currency_target = row.icon;
+}
+
+void ui_win_shop_special_potions::Refresh_UI() { buy_->show(pay_.toStringFormat(true), wallet().Can_Use(pay_)); }
 
 void ui_win_shop_special_vip_skin::Build(kit::Ui root) {
   listen = kit::Listen::always;

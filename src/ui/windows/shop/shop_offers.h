@@ -8,7 +8,9 @@
 
 namespace reeflark {
 
-// The shop's two rows that content/SO/shop.json fills.
+class ui_currency_exchange;
+
+// The shop's rows that content/SO/shop.json fills.
 
 struct shop_settings {
   struct vip_skin {
@@ -17,6 +19,7 @@ struct shop_settings {
   };
 
   BuffOffer buff;
+  CurNumPair potions_pay, potions_get;
   std::vector<vip_skin> skins;
 
   // Throws ContentError when the file is broken.
@@ -33,6 +36,20 @@ class ui_win_shop_special_buff : public ui_view {
 
   const BuffOffer offer;
   kit::UpgradeRow row;
+};
+
+// Potions bought with diamonds, a fixed amount at a time.
+class ui_win_shop_special_potions : public ui_view {
+ public:
+  ui_win_shop_special_potions(CurNumPair pay, CurNumPair get) : pay_(pay), get_(get) {}
+  void Refresh_UI() override;
+
+ private:
+  void Build(kit::Ui root) override;
+
+  const CurNumPair pay_, get_;
+  kit::PriceButton* buy_ = nullptr;
+  ui_currency_exchange* exchange_ = nullptr;
 };
 
 // The next skin that claiming the daily gift earns.

@@ -4,6 +4,7 @@
 #include "engine/scene/template.h"
 #include "online/addon.h"
 #include "online/addon_www.h"
+#include "ui/controls/opening_effects.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {
@@ -21,6 +22,9 @@ void ui_win_events::Refresh_UI() {
 
   if (content_) content_->destroy();
   content_ = today ? engine::instantiate(today->prefab_ui(), *event_parent) : nullptr;
+  if (!content_) return;
+  auto* group = content_->get<engine::Group>();
+  LazyLoadAlphaAnimation::Attatch_Script(group ? *group : content_->add<engine::Group>(), 1);
 }
 
 }  // namespace reeflark

@@ -28,6 +28,7 @@ void ui_win_shop_special::Build(kit::Ui /*root*/) {
   vip_ = add_gift(gifts, "daily_vip", "vip", [this] { Click_Daily_Reward_Vip(); });
   Build_Store(body.column("store"));
   body.add<ui_win_shop_special_buff>("buff", offers.buff);
+  body.add<ui_win_shop_special_potions>("potions", offers.potions_pay, offers.potions_get);
   body.add<ui_win_shop_special_vip_skin>("loyalty", offers.skins);
 }
 
