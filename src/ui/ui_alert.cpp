@@ -1,9 +1,14 @@
 #include "ui/ui_alert.h"
 
 #include <cmath>
+#include <functional>
+#include <optional>
+#include <utility>
 
 #include "core/addon_setting.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/walk.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
 #include "player/player.h"
@@ -24,10 +29,55 @@ constexpr int kRandomTips = 2;
 // pin on the left and the side buttons on the right, so that it hides nothing that can be touched.
 constexpr float kTop = 204;
 constexpr float kWidest = 190;
+// Kept free above and below the banner when it makes way for a card: the top bar, and the tab bar with its margin.
+constexpr float kTopRoom = 64;
+constexpr float kBottomRoom = kit::kTabBarHeight + kit::kMargin;
+
+// The frame of the topmost card or dialog that dims what lies below it, on the layer's own scale and measured down
+// from the layer's top, as it stands when it has popped in.
+std::optional<std::pair<float, float>> shown_card(engine::Node& layer, const engine::Node& banner) {
+  const engine::Rect* layer_rect = engine::Rect::of(layer);
+  if (!layer_rect) return std::nullopt;
+  const auto is_card = [](const engine::Node& node) {
+    const engine::Node* dim = node.parent() ? node.parent()->find("dim") : nullptr;
+    return node.name == "panel" && node.active() && dim && dim->active() && engine::Rect::of(node);
+  };
+  engine::Node* card = nullptr;
+  // Windows, popups and dialogs put their cards two levels down at most; the HUD has none.
+  const std::function<void(const engine::Node&, int)> look = [&](const engine::Node& node, int depth) {
+    for (engine::Node* child : node.children()) {
+      if (!child->active() || child == &banner || child->name == "hud") continue;
+      if (is_card(*child))
+        card = child;
+      else if (depth > 0)
+        look(*child, depth - 1);
+    }
+  };
+  look(layer, 2);
+  if (!card) return std::nullopt;
+
+  const std::optional<engine::Placement> placement = engine::placement_of(*card);
+  if (!placement) return std::nullopt;
+  engine::Bounds frame = placement->project(engine::Rect::of(*card)->bounds());
+  if (const engine::Node* ribbon = card->find("ribbon"); ribbon && engine::Rect::of(*ribbon)) {
+    if (const auto ribbon_placement = engine::placement_of(*ribbon)) {
+      const engine::Bounds title = ribbon_placement->project(engine::Rect::of(*ribbon)->bounds());
+      frame = {glm::min(frame.min, title.min), glm::max(frame.max, title.max)};
+    }
+  }
+  // A card pops in from a smaller size about its middle.
+  const float middle = frame.center().y;
+  const float half = (frame.max.y - frame.min.y) / 2 / std::max(card->scale.y, 0.01F);
+  const auto top = engine::screen_to_local(layer, {frame.center().x, middle + half});
+  const auto bottom = engine::screen_to_local(layer, {frame.center().x, middle - half});
+  if (!top || !bottom) return std::nullopt;
+  const float layer_top = layer_rect->bounds().max.y;
+  return std::pair(layer_top - top->y, layer_top - bottom->y);
+}
 
 }  // namespace
 
-ui_alert::ui_alert(engine::Node& layer) {
+ui_alert::ui_alert(engine::Node& layer) : layer_(&layer) {
   const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::top, 0, kTop).plate(Look::hud);
   myCanvas = banner;
   myText = banner.pad(13, 7).label("text", kit::kParagraph.in(kit::kWhite));
@@ -39,6 +89,29 @@ void ui_alert::wake() {
   while (stringFormat::has_language(tip())) routine_codes.push_back(tip());
   Reset_Scale();
   Refresher::Initiate.add(this, &ui_alert::Refresh_Init);
+}
+
+void ui_alert::late_update() {
+  if (isPlaying_) keep_clear_of_cards();
+}
+
+void ui_alert::keep_clear_of_cards() {
+  engine::Rect* banner = engine::Rect::of(myCanvas->node());
+  const engine::Rect* layer = engine::Rect::of(*layer_);
+  if (!banner || !layer) return;
+  float top = kTop;
+  if (const auto card = shown_card(*layer_, myCanvas->node())) {
+    const auto [card_top, card_bottom] = *card;
+    const float height = banner->extent().y;
+    const float layer_height = layer->extent().y;
+    const bool overlaps = kTop < card_bottom && kTop + height > card_top;
+    if (overlaps && card_bottom + kit::kGap + height <= layer_height - kBottomRoom) {
+      top = card_bottom + kit::kGap;
+    } else if (overlaps && card_top - kit::kGap - height >= kTopRoom) {
+      top = card_top - kit::kGap - height;
+    }
+  }
+  banner->offset.y = -top;
 }
 
 void ui_alert::alert(std::string_view code, bool isError) { alert(code, time_wait_default, isError); }

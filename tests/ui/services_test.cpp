@@ -1,9 +1,11 @@
 #include "core/addon_setting.h"
 #include "data/data.h"
 #include "data/data_currency.h"
+#include "data/data_fish.h"
 #include "data/data_setting.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/walk.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
 #include "player/player.h"
@@ -129,6 +131,48 @@ TEST_F(InterfaceServices, ATipWaitsUntilTheWindowsAreClosed) {
   ui::ins->window->CloseAll();
   frames(2);
   EXPECT_TRUE(toast().isPlaying());
+}
+
+// In screen pixels, as drawn now.
+engine::Bounds drawn(engine::Node& node) {
+  const std::optional<engine::Placement> placement = engine::placement_of(node);
+  return placement ? placement->project(engine::Rect::of(node)->bounds()) : engine::Bounds{};
+}
+
+bool overlap(const engine::Bounds& a, const engine::Bounds& b) { return !a.intersection(b).empty(); }
+
+TEST_F(InterfaceServices, AToastMakesWayForTheCardOnTopAndComesBackAfterwards) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *toast().myCanvas->node().parent()->find("toast");
+  const auto shown_toast = [&](std::string_view code) {
+    toast().alert(code, 7.0F, false);
+    wait(1);
+    return drawn(banner);
+  };
+  const engine::Bounds alone = shown_toast("alert_tip_fish_idle");
+  const engine::Bounds screen = drawn(*ui::ins->globalUI);
+
+  // What opens each card, and the node that holds its frame.
+  const std::pair<std::function<void()>, std::string> cards[] = {
+      {[] { popups().Add_Fish(data::ins->fish->list.front(), ui_popup::State::isNew, 1); }, "popup_fish"},
+      {[] { popups().Add_tutorial("tutorial_start"); }, "popup_tutorial"},
+      {[] { ui::ins->window->Open("win_menu"); }, "win_menu"},
+  };
+  for (const auto& [open, what] : cards) {
+    open();
+    const engine::Bounds toast_bounds = shown_toast("alert_tip_fish_charge");
+    engine::Node* holder = ui::ins->globalUI->find_descendant(what);
+    engine::Node* card = holder ? holder->find("panel") : nullptr;
+    ASSERT_TRUE(card && card->active()) << what;
+    const engine::Bounds card_bounds = drawn(*card);
+    ASSERT_TRUE(overlap(alone, card_bounds)) << what << " would not have been hidden in the first place";
+    EXPECT_FALSE(overlap(toast_bounds, card_bounds)) << what;
+    EXPECT_EQ(toast_bounds.intersection(screen), toast_bounds) << what;
+
+    popups().CloseAll();
+    ui::ins->window->CloseAll();
+    EXPECT_EQ(shown_toast("alert_tip_fish_charge").center().y, alone.center().y) << what;
+  }
 }
 
 TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {
