@@ -1,9 +1,11 @@
 #include "ui/ui_alert.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/addon_setting.h"
 #include "engine/scene/world.h"
@@ -13,6 +15,8 @@
 #include "online/addon.h"
 #include "player/player.h"
 #include "player/player_ship.h"
+#include "presentation/ambience/anim_place.h"
+#include "presentation/anim.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
@@ -33,11 +37,32 @@ constexpr float kWidest = 190;
 constexpr float kTopRoom = 64;
 constexpr float kBottomRoom = kit::kTabBarHeight + kit::kMargin;
 
-// The frame of the topmost card or dialog that dims what lies below it, on the layer's own scale and measured down
-// from the layer's top, as it stands when it has popped in.
-std::optional<std::pair<float, float>> shown_card(engine::Node& layer, const engine::Node& banner) {
+// A band of the layer, measured down from its top on the layer's own scale.
+struct Band {
+  float top, bottom;
+};
+
+std::optional<Band> band_of(engine::Node& layer, const engine::Bounds& on_screen) {
   const engine::Rect* layer_rect = engine::Rect::of(layer);
-  if (!layer_rect) return std::nullopt;
+  const auto top = engine::screen_to_local(layer, {on_screen.center().x, on_screen.max.y});
+  const auto bottom = engine::screen_to_local(layer, {on_screen.center().x, on_screen.min.y});
+  if (!layer_rect || !top || !bottom) return std::nullopt;
+  const float layer_top = layer_rect->bounds().max.y;
+  return Band{layer_top - top->y, layer_top - bottom->y};
+}
+
+std::optional<engine::Bounds> drawn(const engine::Node& node) {
+  const engine::Rect* rect = engine::Rect::of(node);
+  const std::optional<engine::Placement> placement = rect ? engine::placement_of(node) : std::nullopt;
+  return placement ? std::optional(placement->project(rect->bounds())) : std::nullopt;
+}
+
+engine::Bounds joined(const engine::Bounds& a, const engine::Bounds& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The frame of the topmost card or dialog that dims what lies below it, on screen, as it stands once it has popped in.
+std::optional<engine::Bounds> shown_card(engine::Node& layer, const engine::Node& banner) {
   const auto is_card = [](const engine::Node& node) {
     const engine::Node* dim = node.parent() ? node.parent()->find("dim") : nullptr;
     return node.name == "panel" && node.active() && dim && dim->active() && engine::Rect::of(node);
@@ -54,25 +79,30 @@ std::optional<std::pair<float, float>> shown_card(engine::Node& layer, const eng
     }
   };
   look(layer, 2);
-  if (!card) return std::nullopt;
-
-  const std::optional<engine::Placement> placement = engine::placement_of(*card);
-  if (!placement) return std::nullopt;
-  engine::Bounds frame = placement->project(engine::Rect::of(*card)->bounds());
-  if (const engine::Node* ribbon = card->find("ribbon"); ribbon && engine::Rect::of(*ribbon)) {
-    if (const auto ribbon_placement = engine::placement_of(*ribbon)) {
-      const engine::Bounds title = ribbon_placement->project(engine::Rect::of(*ribbon)->bounds());
-      frame = {glm::min(frame.min, title.min), glm::max(frame.max, title.max)};
-    }
+  std::optional<engine::Bounds> frame = card ? drawn(*card) : std::nullopt;
+  if (!frame) return std::nullopt;
+  if (const engine::Node* ribbon = card->find("ribbon")) {
+    if (const auto title = drawn(*ribbon)) frame = joined(*frame, *title);
   }
   // A card pops in from a smaller size about its middle.
-  const float middle = frame.center().y;
-  const float half = (frame.max.y - frame.min.y) / 2 / std::max(card->scale.y, 0.01F);
-  const auto top = engine::screen_to_local(layer, {frame.center().x, middle + half});
-  const auto bottom = engine::screen_to_local(layer, {frame.center().x, middle - half});
-  if (!top || !bottom) return std::nullopt;
-  const float layer_top = layer_rect->bounds().max.y;
-  return std::pair(layer_top - top->y, layer_top - bottom->y);
+  const engine::Vec2 middle = frame->center();
+  const engine::Vec2 half = (frame->max - frame->min) / 2.0F / std::max(card->scale.y, 0.01F);
+  return engine::Bounds{middle - half, middle + half};
+}
+
+// The signs that stand among the scenery of the ship's place, each on its own, on screen.
+std::vector<engine::Bounds> shown_signs() {
+  const anim_place* place = anim::ins ? anim::ins->place : nullptr;
+  engine::Node* scenery = place ? place->obj_place.get() : nullptr;
+  std::vector<engine::Bounds> signs;
+  if (!scenery || !scenery->active()) return signs;
+  for (const engine::Canvas* board : scenery->all_in_children<engine::Canvas>()) {
+    if (board->space != engine::Canvas::Space::world) continue;
+    for (const engine::Node* part : board->node().children()) {
+      if (const auto shown = part->active() ? drawn(*part) : std::nullopt) signs.push_back(*shown);
+    }
+  }
+  return signs;
 }
 
 }  // namespace
@@ -92,23 +122,41 @@ void ui_alert::wake() {
 }
 
 void ui_alert::late_update() {
-  if (isPlaying_) keep_clear_of_cards();
+  if (isPlaying_) keep_clear();
 }
 
-void ui_alert::keep_clear_of_cards() {
+void ui_alert::keep_clear() {
   engine::Rect* banner = engine::Rect::of(myCanvas->node());
   const engine::Rect* layer = engine::Rect::of(*layer_);
-  if (!banner || !layer) return;
-  float top = kTop;
+  const float scale = myCanvas->node().scale.y;
+  if (!banner || !layer || scale <= 0) return;
+  std::vector<engine::Bounds> in_the_way;
   if (const auto card = shown_card(*layer_, myCanvas->node())) {
-    const auto [card_top, card_bottom] = *card;
+    in_the_way.push_back(*card);
+  } else {
+    in_the_way = shown_signs();
+  }
+
+  // Each move goes past one thing in the way, so a few are enough; what cannot be passed is covered.
+  float top = kTop;
+  for (std::size_t tries = 0; tries <= in_the_way.size(); ++tries) {
+    banner->offset.y = -top;
+    const std::optional<engine::Bounds> here = drawn(myCanvas->node());
+    if (!here) return;
+    // It grows in about its middle.
+    const engine::Vec2 half = (here->max - here->min) / 2.0F / scale;
+    const engine::Bounds whole{here->center() - half, here->center() + half};
+    const auto hit =
+        std::ranges::find_if(in_the_way, [&](const auto& thing) { return !thing.intersection(whole).empty(); });
+    const std::optional<Band> band = hit == in_the_way.end() ? std::nullopt : band_of(*layer_, *hit);
+    if (!band) return;
     const float height = banner->extent().y;
-    const float layer_height = layer->extent().y;
-    const bool overlaps = kTop < card_bottom && kTop + height > card_top;
-    if (overlaps && card_bottom + kit::kGap + height <= layer_height - kBottomRoom) {
-      top = card_bottom + kit::kGap;
-    } else if (overlaps && card_top - kit::kGap - height >= kTopRoom) {
-      top = card_top - kit::kGap - height;
+    if (band->bottom + kit::kGap + height <= layer->extent().y - kBottomRoom && band->bottom > top) {
+      top = band->bottom + kit::kGap;
+    } else if (band->top - kit::kGap - height >= kTopRoom && band->top - height < top) {
+      top = band->top - kit::kGap - height;
+    } else {
+      return;
     }
   }
   banner->offset.y = -top;

@@ -52,8 +52,9 @@ class ui_alert : public engine::Component {
   void show_tip();
   void set_scale(float scale);
   bool step_towards(float target);
-  // Moves the banner off the card or dialog on top, whose picture and buttons it would hide.
-  void keep_clear_of_cards();
+  // Moves the banner off the card on top, or else off the signs of the ship's place, whose pictures, texts and
+  // buttons it would hide.
+  void keep_clear();
 
   engine::Node* layer_;
   bool pause_ = false;

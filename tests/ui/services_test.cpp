@@ -12,6 +12,7 @@
 #include "player/player_character.h"
 #include "playtest/eye.h"
 #include "support/game_test.h"
+#include "support/place_test.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/ui_popup_lv.h"
 #include "ui/ui.h"
@@ -172,6 +173,29 @@ TEST_F(InterfaceServices, AToastMakesWayForTheCardOnTopAndComesBackAfterwards) {
     popups().CloseAll();
     ui::ins->window->CloseAll();
     EXPECT_EQ(shown_toast("alert_tip_fish_charge").center().y, alone.center().y) << what;
+  }
+}
+
+using ToastAtPlaces = PlaceTest;
+
+TEST_F(ToastAtPlaces, AToastStandsClearOfTheSignsOfThePlace) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *ui::ins->alert->myCanvas->node().parent()->find("toast");
+  for (const char* name : {"place_special_000", "place_special_003", "place_monument_exp"}) {
+    visit<engine::Component>(name);
+    wait(1);
+    ui::ins->alert->alert("alert_tip_fish_idle", 7.0F, false);
+    wait(1);
+    const engine::Bounds toast = drawn(banner);
+    int signs = 0;
+    for (const engine::Canvas* board : anim::ins->place->obj_place->all_in_children<engine::Canvas>()) {
+      for (engine::Node* part : board->node().children()) {
+        if (!part->active() || !engine::Rect::of(*part)) continue;
+        ++signs;
+        EXPECT_TRUE(drawn(*part).intersection(toast).empty()) << name << " " << part->name;
+      }
+    }
+    EXPECT_GT(signs, 0) << name;
   }
 }
 
