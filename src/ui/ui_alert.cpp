@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -17,11 +18,13 @@
 #include "player/player_ship.h"
 #include "presentation/ambience/anim_place.h"
 #include "presentation/anim.h"
+#include "presentation/cam.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_win.h"
+#include "world/map.h"
 
 namespace reeflark {
 namespace {
@@ -105,6 +108,25 @@ std::vector<engine::Bounds> shown_signs() {
   return signs;
 }
 
+// The markers of places and hidden spots that the sea map shows, each with its name and signs, on screen.
+std::vector<engine::Bounds> shown_markers() {
+  std::vector<engine::Bounds> markers;
+  if (!map::ins || !cam::ins || cam::ins->mode_now != cam::mode::map) return markers;
+  for (const engine::Node* parent : {map::ins->parent_place, map::ins->parent_hidden}) {
+    if (!parent || !parent->active()) continue;
+    for (const engine::Node* marker : parent->children()) {
+      if (!marker->active()) continue;
+      std::optional<engine::Bounds> whole;
+      for (const engine::Node* part : marker->children()) {
+        if (const auto shown = part->active() ? drawn(*part) : std::nullopt)
+          whole = whole ? joined(*whole, *shown) : *shown;
+      }
+      if (whole) markers.push_back(*whole);
+    }
+  }
+  return markers;
+}
+
 }  // namespace
 
 ui_alert::ui_alert(engine::Node& layer) : layer_(&layer) {
@@ -135,6 +157,7 @@ void ui_alert::keep_clear() {
     in_the_way.push_back(*card);
   } else {
     in_the_way = shown_signs();
+    std::ranges::copy(shown_markers(), std::back_inserter(in_the_way));
   }
 
   // Each move goes past one thing in the way, so a few are enough; what cannot be passed is covered.

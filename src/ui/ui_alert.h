@@ -52,8 +52,8 @@ class ui_alert : public engine::Component {
   void show_tip();
   void set_scale(float scale);
   bool step_towards(float target);
-  // Moves the banner off the card on top, or else off the signs of the ship's place, whose pictures, texts and
-  // buttons it would hide.
+  // Moves the banner off the card on top, or else off the signs of the ship's place and the markers of the sea map,
+  // whose pictures, texts and buttons it would hide.
   void keep_clear();
 
   engine::Node* layer_;

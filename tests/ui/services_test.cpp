@@ -2,6 +2,7 @@
 #include "data/data.h"
 #include "data/data_currency.h"
 #include "data/data_fish.h"
+#include "data/data_place.h"
 #include "data/data_setting.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
@@ -11,6 +12,7 @@
 #include "player/player.h"
 #include "player/player_character.h"
 #include "playtest/eye.h"
+#include "presentation/cam.h"
 #include "support/game_test.h"
 #include "support/place_test.h"
 #include "ui/kit/kit.h"
@@ -22,6 +24,7 @@
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 #include "ui/ui_win_base.h"
+#include "world/map.h"
 
 namespace reeflark {
 namespace {
@@ -197,6 +200,38 @@ TEST_F(ToastAtPlaces, AToastStandsClearOfTheSignsOfThePlace) {
     }
     EXPECT_GT(signs, 0) << name;
   }
+}
+
+TEST_F(ToastAtPlaces, OnTheSeaMapAToastStandsClearOfTheMarkers) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *ui::ins->alert->myCanvas->node().parent()->find("toast");
+  ui::ins->alert->alert("alert_map_portal_select", 7.0F, false);
+  wait(1);
+  const engine::Bounds alone = drawn(banner);
+  int made_way = 0;
+  for (const data_place_element* stop : data::ins->place->list) {
+    if (!stop->isVisible()) continue;
+    moor_at(stop);
+    cam::ins->Set_Mod(cam::mode::map);
+    wait(1.5F);
+    ui::ins->alert->alert("alert_map_portal_select", 7.0F, false);
+    wait(1);
+    const engine::Bounds toast = drawn(banner);
+    bool hidden_before = false;
+    for (const engine::Node* parent : {map::ins->parent_place, map::ins->parent_hidden}) {
+      for (engine::Node* marker : parent->children()) {
+        for (engine::Node* part : marker->children()) {
+          if (!part->active() || !engine::Rect::of(*part)) continue;
+          EXPECT_TRUE(drawn(*part).intersection(toast).empty())
+              << stop->name << " " << marker->name << " " << part->name;
+          hidden_before = hidden_before || !drawn(*part).intersection(alone).empty();
+        }
+      }
+    }
+    made_way += hidden_before ? 1 : 0;
+    cam::ins->Set_Mod(cam::mode::main);
+  }
+  EXPECT_GT(made_way, 0) << "no marker ever stood where the toast shows";
 }
 
 TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {
