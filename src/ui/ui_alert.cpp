@@ -22,6 +22,7 @@
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_win.h"
 #include "world/map.h"
@@ -127,6 +128,16 @@ std::vector<engine::Bounds> shown_markers() {
   return markers;
 }
 
+// The frame of the bottom page that is open, on screen.
+std::optional<engine::Bounds> open_page() {
+  ui_global_tab* tabs = ui::ins ? ui::ins->tab_bottom : nullptr;
+  const int opened = tabs ? tabs->page_opened() : -1;
+  if (opened < 0) return std::nullopt;
+  engine::Node* page = tabs->tab_pages()[static_cast<std::size_t>(opened)];
+  engine::Node* frame = page ? page->find("panel") : nullptr;
+  return frame && frame->active() ? drawn(*frame) : std::nullopt;
+}
+
 }  // namespace
 
 ui_alert::ui_alert(engine::Node& layer) : layer_(&layer) {
@@ -153,7 +164,8 @@ void ui_alert::keep_clear() {
   const float scale = myCanvas->node().scale.y;
   if (!banner || !layer || scale <= 0) return;
   std::vector<engine::Bounds> in_the_way;
-  if (const auto card = shown_card(*layer_, myCanvas->node())) {
+  const std::optional<engine::Bounds> card = shown_card(*layer_, myCanvas->node());
+  if (card) {
     in_the_way.push_back(*card);
   } else {
     in_the_way = shown_signs();
@@ -162,6 +174,11 @@ void ui_alert::keep_clear() {
 
   // Each move goes past one thing in the way, so a few are enough; what cannot be passed is covered.
   float top = kTop;
+  // An open page draws the camera back, and the crew then stands where the banner would: it sits on the page's edge.
+  if (const auto page = card ? std::nullopt : open_page()) {
+    const std::optional<Band> band = band_of(*layer_, *page);
+    if (band) top = std::max(kTopRoom, band->top - kit::kGap - banner->extent().y);
+  }
   for (std::size_t tries = 0; tries <= in_the_way.size(); ++tries) {
     banner->offset.y = -top;
     const std::optional<engine::Bounds> here = drawn(myCanvas->node());

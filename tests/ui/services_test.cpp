@@ -21,6 +21,7 @@
 #include "ui/ui_alert.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_fish_dmg.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 #include "ui/ui_win_base.h"
@@ -177,6 +178,29 @@ TEST_F(InterfaceServices, AToastMakesWayForTheCardOnTopAndComesBackAfterwards) {
     ui::ins->window->CloseAll();
     EXPECT_EQ(shown_toast("alert_tip_fish_charge").center().y, alone.center().y) << what;
   }
+}
+
+TEST_F(InterfaceServices, WhileAPageIsOpenAToastSitsOnItsEdgeClearOfTheCrew) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *toast().myCanvas->node().parent()->find("toast");
+  toast().alert("alert_tip_fish_idle", 7.0F, false);
+  wait(1);
+  const engine::Bounds alone = drawn(banner);
+  ui_global_tab& tabs = *ui::ins->tab_bottom;
+  int opened = 0;
+  for (int page = 0; page < tabs.element_num(); ++page) {
+    tabs.Open_Page(page);
+    if (tabs.page_opened() != page) continue;
+    ++opened;
+    toast().alert("alert_tip_fish_idle", 7.0F, false);
+    wait(1);
+    const engine::Bounds shown = drawn(banner);
+    const engine::Bounds frame = drawn(*tabs.tab_pages()[static_cast<std::size_t>(page)]->find("panel"));
+    EXPECT_TRUE(shown.intersection(frame).empty()) << page;
+    EXPECT_LT(shown.center().y, alone.center().y) << page << " is no lower than it stands over the sea";
+    EXPECT_NEAR(shown.min.y, frame.max.y, 20) << page;
+  }
+  EXPECT_GE(opened, 3);
 }
 
 using ToastAtPlaces = PlaceTest;
