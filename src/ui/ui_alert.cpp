@@ -1,18 +1,31 @@
 #include "ui/ui_alert.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/addon_setting.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/walk.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
 #include "player/player.h"
 #include "player/player_ship.h"
+#include "presentation/ambience/anim_place.h"
+#include "presentation/anim.h"
+#include "presentation/cam.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"
 #include "ui/ui.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui_popup.h"
 #include "ui/ui_win.h"
+#include "world/map.h"
 
 namespace reeflark {
 namespace {
@@ -24,10 +37,110 @@ constexpr int kRandomTips = 2;
 // pin on the left and the side buttons on the right, so that it hides nothing that can be touched.
 constexpr float kTop = 204;
 constexpr float kWidest = 190;
+// Kept free above and below the banner when it makes way for a card: the top bar, and the tab bar with its margin.
+constexpr float kTopRoom = 64;
+constexpr float kBottomRoom = kit::kTabBarHeight + kit::kMargin;
+
+// A band of the layer, measured down from its top on the layer's own scale.
+struct Band {
+  float top, bottom;
+};
+
+std::optional<Band> band_of(engine::Node& layer, const engine::Bounds& on_screen) {
+  const engine::Rect* layer_rect = engine::Rect::of(layer);
+  const auto top = engine::screen_to_local(layer, {on_screen.center().x, on_screen.max.y});
+  const auto bottom = engine::screen_to_local(layer, {on_screen.center().x, on_screen.min.y});
+  if (!layer_rect || !top || !bottom) return std::nullopt;
+  const float layer_top = layer_rect->bounds().max.y;
+  return Band{layer_top - top->y, layer_top - bottom->y};
+}
+
+std::optional<engine::Bounds> drawn(const engine::Node& node) {
+  const engine::Rect* rect = engine::Rect::of(node);
+  const std::optional<engine::Placement> placement = rect ? engine::placement_of(node) : std::nullopt;
+  return placement ? std::optional(placement->project(rect->bounds())) : std::nullopt;
+}
+
+engine::Bounds joined(const engine::Bounds& a, const engine::Bounds& b) {
+  return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+// The frame of the topmost card or dialog that dims what lies below it, on screen, as it stands once it has popped in.
+std::optional<engine::Bounds> shown_card(engine::Node& layer, const engine::Node& banner) {
+  const auto is_card = [](const engine::Node& node) {
+    const engine::Node* dim = node.parent() ? node.parent()->find("dim") : nullptr;
+    return node.name == "panel" && node.active() && dim && dim->active() && engine::Rect::of(node);
+  };
+  engine::Node* card = nullptr;
+  // Windows, popups and dialogs put their cards two levels down at most; the HUD has none.
+  const std::function<void(const engine::Node&, int)> look = [&](const engine::Node& node, int depth) {
+    for (engine::Node* child : node.children()) {
+      if (!child->active() || child == &banner || child->name == "hud") continue;
+      if (is_card(*child))
+        card = child;
+      else if (depth > 0)
+        look(*child, depth - 1);
+    }
+  };
+  look(layer, 2);
+  std::optional<engine::Bounds> frame = card ? drawn(*card) : std::nullopt;
+  if (!frame) return std::nullopt;
+  if (const engine::Node* ribbon = card->find("ribbon")) {
+    if (const auto title = drawn(*ribbon)) frame = joined(*frame, *title);
+  }
+  // A card pops in from a smaller size about its middle.
+  const engine::Vec2 middle = frame->center();
+  const engine::Vec2 half = (frame->max - frame->min) / 2.0F / std::max(card->scale.y, 0.01F);
+  return engine::Bounds{middle - half, middle + half};
+}
+
+// The signs that stand among the scenery of the ship's place, each on its own, on screen.
+std::vector<engine::Bounds> shown_signs() {
+  const anim_place* place = anim::ins ? anim::ins->place : nullptr;
+  engine::Node* scenery = place ? place->obj_place.get() : nullptr;
+  std::vector<engine::Bounds> signs;
+  if (!scenery || !scenery->active()) return signs;
+  for (const engine::Canvas* board : scenery->all_in_children<engine::Canvas>()) {
+    if (board->space != engine::Canvas::Space::world) continue;
+    for (const engine::Node* part : board->node().children()) {
+      if (const auto shown = part->active() ? drawn(*part) : std::nullopt) signs.push_back(*shown);
+    }
+  }
+  return signs;
+}
+
+// The markers of places and hidden spots that the sea map shows, each with its name and signs, on screen.
+std::vector<engine::Bounds> shown_markers() {
+  std::vector<engine::Bounds> markers;
+  if (!map::ins || !cam::ins || cam::ins->mode_now != cam::mode::map) return markers;
+  for (const engine::Node* parent : {map::ins->parent_place, map::ins->parent_hidden}) {
+    if (!parent || !parent->active()) continue;
+    for (const engine::Node* marker : parent->children()) {
+      if (!marker->active()) continue;
+      std::optional<engine::Bounds> whole;
+      for (const engine::Node* part : marker->children()) {
+        if (const auto shown = part->active() ? drawn(*part) : std::nullopt)
+          whole = whole ? joined(*whole, *shown) : *shown;
+      }
+      if (whole) markers.push_back(*whole);
+    }
+  }
+  return markers;
+}
+
+// The frame of the bottom page that is open, on screen.
+std::optional<engine::Bounds> open_page() {
+  ui_global_tab* tabs = ui::ins ? ui::ins->tab_bottom : nullptr;
+  const int opened = tabs ? tabs->page_opened() : -1;
+  if (opened < 0) return std::nullopt;
+  engine::Node* page = tabs->tab_pages()[static_cast<std::size_t>(opened)];
+  engine::Node* frame = page ? page->find("panel") : nullptr;
+  return frame && frame->active() ? drawn(*frame) : std::nullopt;
+}
 
 }  // namespace
 
-ui_alert::ui_alert(engine::Node& layer) {
+ui_alert::ui_alert(engine::Node& layer) : layer_(&layer) {
   const auto banner = kit::Ui(layer).add<engine::Group>("toast").at(At::top, 0, kTop).plate(Look::hud);
   myCanvas = banner;
   myText = banner.pad(13, 7).label("text", kit::kParagraph.in(kit::kWhite));
@@ -39,6 +152,54 @@ void ui_alert::wake() {
   while (stringFormat::has_language(tip())) routine_codes.push_back(tip());
   Reset_Scale();
   Refresher::Initiate.add(this, &ui_alert::Refresh_Init);
+}
+
+void ui_alert::late_update() {
+  if (isPlaying_) keep_clear();
+}
+
+void ui_alert::keep_clear() {
+  engine::Rect* banner = engine::Rect::of(myCanvas->node());
+  const engine::Rect* layer = engine::Rect::of(*layer_);
+  const float scale = myCanvas->node().scale.y;
+  if (!banner || !layer || scale <= 0) return;
+  std::vector<engine::Bounds> in_the_way;
+  const std::optional<engine::Bounds> card = shown_card(*layer_, myCanvas->node());
+  if (card) {
+    in_the_way.push_back(*card);
+  } else {
+    in_the_way = shown_signs();
+    std::ranges::copy(shown_markers(), std::back_inserter(in_the_way));
+  }
+
+  // Each move goes past one thing in the way, so a few are enough; what cannot be passed is covered.
+  float top = kTop;
+  // An open page draws the camera back, and the crew then stands where the banner would: it sits on the page's edge.
+  if (const auto page = card ? std::nullopt : open_page()) {
+    const std::optional<Band> band = band_of(*layer_, *page);
+    if (band) top = std::max(kTopRoom, band->top - kit::kGap - banner->extent().y);
+  }
+  for (std::size_t tries = 0; tries <= in_the_way.size(); ++tries) {
+    banner->offset.y = -top;
+    const std::optional<engine::Bounds> here = drawn(myCanvas->node());
+    if (!here) return;
+    // It grows in about its middle.
+    const engine::Vec2 half = (here->max - here->min) / 2.0F / scale;
+    const engine::Bounds whole{here->center() - half, here->center() + half};
+    const auto hit =
+        std::ranges::find_if(in_the_way, [&](const auto& thing) { return !thing.intersection(whole).empty(); });
+    const std::optional<Band> band = hit == in_the_way.end() ? std::nullopt : band_of(*layer_, *hit);
+    if (!band) return;
+    const float height = banner->extent().y;
+    if (band->bottom + kit::kGap + height <= layer->extent().y - kBottomRoom && band->bottom > top) {
+      top = band->bottom + kit::kGap;
+    } else if (band->top - kit::kGap - height >= kTopRoom && band->top - height < top) {
+      top = band->top - kit::kGap - height;
+    } else {
+      return;
+    }
+  }
+  banner->offset.y = -top;
 }
 
 void ui_alert::alert(std::string_view code, bool isError) { alert(code, time_wait_default, isError); }

@@ -43,6 +43,7 @@ class ui_alert : public engine::Component {
   void Refresh_Init();
 
   void wake() override;
+  void late_update() override;
 
  private:
   engine::Routine IE_Show(std::string text, float time);
@@ -51,7 +52,11 @@ class ui_alert : public engine::Component {
   void show_tip();
   void set_scale(float scale);
   bool step_towards(float target);
+  // Moves the banner off the card on top, or else off the signs of the ship's place and the markers of the sea map,
+  // whose pictures, texts and buttons it would hide.
+  void keep_clear();
 
+  engine::Node* layer_;
   bool pause_ = false;
   bool isPlaying_ = false;
   engine::RoutineHandle cor_alert_;

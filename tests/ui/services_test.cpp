@@ -1,24 +1,31 @@
 #include "core/addon_setting.h"
 #include "data/data.h"
 #include "data/data_currency.h"
+#include "data/data_fish.h"
+#include "data/data_place.h"
 #include "data/data_setting.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/walk.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
 #include "player/player.h"
 #include "player/player_character.h"
 #include "playtest/eye.h"
+#include "presentation/cam.h"
 #include "support/game_test.h"
+#include "support/place_test.h"
 #include "ui/kit/kit.h"
 #include "ui/popups/ui_popup_lv.h"
 #include "ui/ui.h"
 #include "ui/ui_alert.h"
 #include "ui/ui_effect.h"
 #include "ui/ui_fish_dmg.h"
+#include "ui/ui_global_tab.h"
 #include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 #include "ui/ui_win_base.h"
+#include "world/map.h"
 
 namespace reeflark {
 namespace {
@@ -129,6 +136,126 @@ TEST_F(InterfaceServices, ATipWaitsUntilTheWindowsAreClosed) {
   ui::ins->window->CloseAll();
   frames(2);
   EXPECT_TRUE(toast().isPlaying());
+}
+
+// In screen pixels, as drawn now.
+engine::Bounds drawn(engine::Node& node) {
+  const std::optional<engine::Placement> placement = engine::placement_of(node);
+  return placement ? placement->project(engine::Rect::of(node)->bounds()) : engine::Bounds{};
+}
+
+bool overlap(const engine::Bounds& a, const engine::Bounds& b) { return !a.intersection(b).empty(); }
+
+TEST_F(InterfaceServices, AToastMakesWayForTheCardOnTopAndComesBackAfterwards) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *toast().myCanvas->node().parent()->find("toast");
+  const auto shown_toast = [&](std::string_view code) {
+    toast().alert(code, 7.0F, false);
+    wait(1);
+    return drawn(banner);
+  };
+  const engine::Bounds alone = shown_toast("alert_tip_fish_idle");
+  const engine::Bounds screen = drawn(*ui::ins->globalUI);
+
+  // What opens each card, and the node that holds its frame.
+  const std::pair<std::function<void()>, std::string> cards[] = {
+      {[] { popups().Add_Fish(data::ins->fish->list.front(), ui_popup::State::isNew, 1); }, "popup_fish"},
+      {[] { popups().Add_tutorial("tutorial_start"); }, "popup_tutorial"},
+      {[] { ui::ins->window->Open("win_menu"); }, "win_menu"},
+  };
+  for (const auto& [open, what] : cards) {
+    open();
+    const engine::Bounds toast_bounds = shown_toast("alert_tip_fish_charge");
+    engine::Node* holder = ui::ins->globalUI->find_descendant(what);
+    engine::Node* card = holder ? holder->find("panel") : nullptr;
+    ASSERT_TRUE(card && card->active()) << what;
+    const engine::Bounds card_bounds = drawn(*card);
+    ASSERT_TRUE(overlap(alone, card_bounds)) << what << " would not have been hidden in the first place";
+    EXPECT_FALSE(overlap(toast_bounds, card_bounds)) << what;
+    EXPECT_EQ(toast_bounds.intersection(screen), toast_bounds) << what;
+
+    popups().CloseAll();
+    ui::ins->window->CloseAll();
+    EXPECT_EQ(shown_toast("alert_tip_fish_charge").center().y, alone.center().y) << what;
+  }
+}
+
+TEST_F(InterfaceServices, WhileAPageIsOpenAToastSitsOnItsEdgeClearOfTheCrew) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *toast().myCanvas->node().parent()->find("toast");
+  toast().alert("alert_tip_fish_idle", 7.0F, false);
+  wait(1);
+  const engine::Bounds alone = drawn(banner);
+  ui_global_tab& tabs = *ui::ins->tab_bottom;
+  int opened = 0;
+  for (int page = 0; page < tabs.element_num(); ++page) {
+    tabs.Open_Page(page);
+    if (tabs.page_opened() != page) continue;
+    ++opened;
+    toast().alert("alert_tip_fish_idle", 7.0F, false);
+    wait(1);
+    const engine::Bounds shown = drawn(banner);
+    const engine::Bounds frame = drawn(*tabs.tab_pages()[static_cast<std::size_t>(page)]->find("panel"));
+    EXPECT_TRUE(shown.intersection(frame).empty()) << page;
+    EXPECT_LT(shown.center().y, alone.center().y) << page << " is no lower than it stands over the sea";
+    EXPECT_NEAR(shown.min.y, frame.max.y, 20) << page;
+  }
+  EXPECT_GE(opened, 3);
+}
+
+using ToastAtPlaces = PlaceTest;
+
+TEST_F(ToastAtPlaces, AToastStandsClearOfTheSignsOfThePlace) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *ui::ins->alert->myCanvas->node().parent()->find("toast");
+  for (const char* name : {"place_special_000", "place_special_003", "place_monument_exp"}) {
+    visit<engine::Component>(name);
+    wait(1);
+    ui::ins->alert->alert("alert_tip_fish_idle", 7.0F, false);
+    wait(1);
+    const engine::Bounds toast = drawn(banner);
+    int signs = 0;
+    for (const engine::Canvas* board : anim::ins->place->obj_place->all_in_children<engine::Canvas>()) {
+      for (engine::Node* part : board->node().children()) {
+        if (!part->active() || !engine::Rect::of(*part)) continue;
+        ++signs;
+        EXPECT_TRUE(drawn(*part).intersection(toast).empty()) << name << " " << part->name;
+      }
+    }
+    EXPECT_GT(signs, 0) << name;
+  }
+}
+
+TEST_F(ToastAtPlaces, OnTheSeaMapAToastStandsClearOfTheMarkers) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *ui::ins->alert->myCanvas->node().parent()->find("toast");
+  ui::ins->alert->alert("alert_map_portal_select", 7.0F, false);
+  wait(1);
+  const engine::Bounds alone = drawn(banner);
+  int made_way = 0;
+  for (const data_place_element* stop : data::ins->place->list) {
+    if (!stop->isVisible()) continue;
+    moor_at(stop);
+    cam::ins->Set_Mod(cam::mode::map);
+    wait(1.5F);
+    ui::ins->alert->alert("alert_map_portal_select", 7.0F, false);
+    wait(1);
+    const engine::Bounds toast = drawn(banner);
+    bool hidden_before = false;
+    for (const engine::Node* parent : {map::ins->parent_place, map::ins->parent_hidden}) {
+      for (engine::Node* marker : parent->children()) {
+        for (engine::Node* part : marker->children()) {
+          if (!part->active() || !engine::Rect::of(*part)) continue;
+          EXPECT_TRUE(drawn(*part).intersection(toast).empty())
+              << stop->name << " " << marker->name << " " << part->name;
+          hidden_before = hidden_before || !drawn(*part).intersection(alone).empty();
+        }
+      }
+    }
+    made_way += hidden_before ? 1 : 0;
+    cam::ins->Set_Mod(cam::mode::main);
+  }
+  EXPECT_GT(made_way, 0) << "no marker ever stood where the toast shows";
 }
 
 TEST_F(InterfaceServices, AGainLaunchesIconsInProportionAndAllOfThemLand) {

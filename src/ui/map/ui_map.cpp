@@ -30,7 +30,9 @@ bool map_open() { return cam::ins && cam::ins->mode_now == cam::mode::map; }
 engine::Node* add_arrow(kit::Ui panel, std::string_view name, float direction) {
   const auto pan = [direction] { map_chart::pan(direction * kPanShare); };
   const kit::Ui arrow = panel.child(name).size(30, 48).at(direction < 0 ? At::left : At::right, 2).as_button(pan);
-  const kit::Ui icon = arrow.icon("Icon/map/arrow", 30).at(At::center).tilt(direction < 0 ? 180 : 0);
+  // On its own plate, so that it reads as a control above the chart and not as part of a place it passes over.
+  arrow.child("plate").plate(Look::hud).fill();
+  const kit::Ui icon = arrow.icon("Icon/map/arrow", 26).at(At::center).tilt(direction < 0 ? 180 : 0);
   icon.node().add<kit::Sway>().pulse = 0.08F;
   return arrow;
 }

@@ -39,9 +39,12 @@ void ui_center_pin::Build(kit::Ui root) {
     show_level();
   });
 
-  const auto knob = place.child("flag").size(38, 18).at(At::bottom_left, 20, -9).as_button([this] { Click_Test(); });
+  // Far enough out that a four-digit flag at the top keeps clear of the gauge's own top figure, which overhangs it.
+  constexpr float kReach = 27;
+  const auto knob =
+      place.child("flag").size(38, 18).at(At::bottom_left, kReach, -9).as_button([this] { Click_Test(); });
   flag = &knob.rect();
-  knob.wash("needle", kit::kWhite).size(22, 2).at(At::left, -20);
+  knob.wash("needle", kit::kWhite).size(kReach + 2, 2).at(At::left, -kReach);
   knob.child("plate").plate(Look::pill, Tone::red);
   text_lv = knob.label("lv", kit::kBody.light().centered());
 
