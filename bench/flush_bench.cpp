@@ -10,7 +10,7 @@ void FlushOfASave(benchmark::State& state) {
   const engine::TemporaryDirectory directory;
   engine::Preferences preferences(directory.path());
   std::string save(40'000, 'x');
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     save.front() ^= 1;
     preferences.set_string("player_data", save);
     preferences.flush();

@@ -14,7 +14,7 @@ void MinuteOfPlay(benchmark::State& state, const char* save) {
 
   Autoplayer player(playtest);
   const double begun = playtest.elapsed();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (const double end = playtest.elapsed() + kMinute; playtest.elapsed() < end;) player.act();
   }
   state.counters["times_real_time"] = benchmark::Counter(playtest.elapsed() - begun, benchmark::Counter::kIsRate);

@@ -23,7 +23,7 @@ void measure_redraw(benchmark::State& state, const std::function<void()>& open,
   for (int i = 0; i < 90; ++i) late.frame();
   open();
   late.frame();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     if (change) change();
     Refresher::UI.raise();
   }

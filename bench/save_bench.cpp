@@ -17,7 +17,7 @@ bool late_game_loaded(benchmark::State& state) {
 void WritingALateSave(benchmark::State& state) {
   const LateGame game;
   if (!late_game_loaded(state)) return;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     player::ins->write_document();
     benchmark::DoNotOptimize(player::ins->json.save_text());
   }
@@ -28,7 +28,7 @@ BENCHMARK(WritingALateSave)->Unit(benchmark::kMillisecond);
 void LoadingALateSave(benchmark::State& state) {
   LateGame game;
   if (!late_game_loaded(state)) return;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     player::ins->Load();
     state.PauseTiming();
     game.frame();

@@ -20,14 +20,11 @@ inline void log_instance_destroyed(std::string_view type) {
   engine::log_info(fmt::format("<color=blue>- Instance destroyed:</color> <{}>", type));
 }
 
-}  // namespace detail
-
-template <class T>
-class Singleton {
+// How both kinds are found and made. Kind keeps the instance in slot().instance and makes it in Create().
+template <class T, class Kind>
+class InstanceAccess {
  public:
-  virtual ~Singleton() = default;
-
-  static T* InstanceOrNull() { return slot().instance.get(); }
+  static T* InstanceOrNull() { return Kind::slot().instance.get(); }
   static bool InstanceExists() { return InstanceOrNull() != nullptr; }
 
   static T& Instance() {
@@ -37,11 +34,17 @@ class Singleton {
 
   static bool TryCreateInstance() {
     if (InstanceExists()) return false;
-    slot().instance = std::make_unique<T>();
-    detail::log_instance_created(T::kTypeName);
-    InstanceOrNull()->OnCreated();
+    Kind::Create();
     return true;
   }
+};
+
+}  // namespace detail
+
+template <class T>
+class Singleton : public detail::InstanceAccess<T, Singleton<T>> {
+ public:
+  virtual ~Singleton() = default;
 
   static void DestroySingletonInstance() { slot().clear(); }
 
@@ -49,6 +52,8 @@ class Singleton {
   virtual void OnDestroy() {}
 
  private:
+  friend detail::InstanceAccess<T, Singleton<T>>;
+
   struct Slot {
     std::unique_ptr<T> instance;
 
@@ -62,30 +67,17 @@ class Singleton {
   };
 
   static Slot& slot() { return engine::service<Slot>(); }
+
+  static void Create() {
+    slot().instance = std::make_unique<T>();
+    detail::log_instance_created(T::kTypeName);
+    slot().instance->OnCreated();
+  }
 };
 
 template <class T>
-class ComponentSingleton : public engine::Component {
+class ComponentSingleton : public engine::Component, public detail::InstanceAccess<T, ComponentSingleton<T>> {
  public:
-  static T* InstanceOrNull() { return slot().instance.get(); }
-  static bool InstanceExists() { return InstanceOrNull() != nullptr; }
-
-  static T& Instance() {
-    TryCreateInstance();
-    return *InstanceOrNull();
-  }
-
-  static bool TryCreateInstance() {
-    if (InstanceExists()) return false;
-    const std::vector<T*> existing = engine::world().root().all_in_children<T>(engine::Inactive::include);
-    if (existing.size() > 1) {
-      throw std::logic_error(fmt::format("{} cannot be created because there are already {} instances exists.",
-                                         T::kTypeName, existing.size()));
-    }
-    existing.empty() ? CreateNewInstance() : GetExistingInstance(*existing.front());
-    return true;
-  }
-
   static void DestroySingletonInstance() {
     T* ending = std::exchange(slot().instance, nullptr).get();
     if (!ending) return;
@@ -93,7 +85,7 @@ class ComponentSingleton : public engine::Component {
     detail::log_instance_destroyed(T::kTypeName);
   }
 
-  void wake() override { TryCreateInstance(); }
+  void wake() override { ComponentSingleton::TryCreateInstance(); }
 
   void on_quit() override {
     slot().quitting = true;
@@ -108,12 +100,23 @@ class ComponentSingleton : public engine::Component {
   }
 
  private:
+  friend detail::InstanceAccess<T, ComponentSingleton<T>>;
+
   struct Slot {
     engine::Handle<T> instance;
     bool quitting = false;
   };
 
   static Slot& slot() { return engine::service<Slot>(); }
+
+  static void Create() {
+    const std::vector<T*> existing = engine::world().root().all_in_children<T>(engine::Inactive::include);
+    if (existing.size() > 1) {
+      throw std::logic_error(fmt::format("{} cannot be created because there are already {} instances exists.",
+                                         T::kTypeName, existing.size()));
+    }
+    existing.empty() ? CreateNewInstance() : GetExistingInstance(*existing.front());
+  }
 
   static void CreateNewInstance() {
     const engine::Assembly assembly;

@@ -71,7 +71,7 @@ engine::Routine TolvarCutsceneController::IE_Cutscene() {
   scriptPanelObject->set_active(true);
   clearScriptUI();
   activateScriptUIs();
-  for (size_t i = 0; i < cuts.size(); ++i) co_await IE_Cut(cuts[i]);
+  for (const TolvarCutscene_Cut& cut : cuts) co_await IE_Cut(cut);
 
   letterboxBottom->hideLetterbox(letterboxSpawnTime);
   letterboxTop->hideLetterbox(letterboxSpawnTime);

@@ -30,7 +30,7 @@ int auto_mastery_needed(data_fish::Type type) {
 void announce_record(const data_fish_element* fish, int lv, bool is_new) {
   using PopupType = addon_setting::PopupType;
   const PopupType popups = addon::ins->setting->popup();
-  if (popups != PopupType::all && !(is_new && popups == PopupType::half)) return;
+  if (popups != PopupType::all && (!is_new || popups != PopupType::half)) return;
   ui::ins->popup->Add_Fish(fish, is_new ? ui_popup::State::isNew : ui_popup::State::isUp, lv);
 }
 

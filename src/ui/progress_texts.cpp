@@ -29,7 +29,7 @@ std::string capped_text(const UpgradeManager& rules) {
 }
 
 std::string balance_text(const data_currency_element* currency) {
-  const std::string amount = wallet().get_currency(currency).toStringFormat(false);
+  std::string amount = wallet().get_currency(currency).toStringFormat(false);
   // The maximum of a big number is only there to keep the arithmetic finite.
   if (currency->format == data_currency_element::Format::bigInt) return amount;
   return fmt::format("{}<size=12> / {}</size>", amount, currency->toStringFormat(currency->max, false));

@@ -15,7 +15,7 @@ Json parsed(std::string_view text) { return Json::parse(text).value(); }
 // Objects may hold more members, and arrays more elements at their end.
 void expect_holds(const Json& actual, const Json& expected, const std::string& path = "") {
   EXPECT_EQ(actual.as_string(), expected.as_string()) << path;
-  for (const auto& [key, value] : expected.members()) expect_holds(actual[key], value, path + "/" + key);
+  for (const auto& [key, value] : expected.members()) expect_holds(actual[key], value, fmt::format("{}/{}", path, key));
   for (int i = 0; i < std::ssize(expected.elements()); ++i) {
     expect_holds(actual[i], expected[i], fmt::format("{}/{}", path, i));
   }

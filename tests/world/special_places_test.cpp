@@ -27,7 +27,7 @@ class SpecialPlaceTest : public PlaceTest {
 
   // Starts a two-second game of these figures.
   engine::Handle<Moles> play_moles(std::vector<Moles::mole_type> types, int turns = 10) {
-    const auto moles = visit<Moles>(kMoles);
+    auto moles = visit<Moles>(kMoles);
     moles->mole_types = std::move(types);
     moles->total_turns = turns;
     moles->total_play_time = 2;

@@ -81,8 +81,4 @@ void Command::run(Playtest& playtest, std::string_view line) {
   throw Failure("no such command");
 }
 
-void require(bool condition, const std::string& reason) {
-  if (!condition) throw Failure(reason);
-}
-
 }  // namespace reeflark::playtest

@@ -39,7 +39,9 @@ class Command {
   static void run(Playtest& playtest, std::string_view line);
 };
 
-// Throws Failure with the reason unless the condition holds.
-void require(bool condition, const std::string& reason);
+// Throws Failure with the reason unless the condition holds. Inline, so that clang-tidy knows that it holds after.
+inline void require(bool condition, const std::string& reason) {
+  if (!condition) throw Failure(reason);
+}
 
 }  // namespace reeflark::playtest

@@ -32,7 +32,7 @@ void set_build_option(BuildHelper_Asset& build, const std::string& assignment) {
 
 // A prepared save, with single values changed: "character.lv=20".
 std::string prepared_save(const std::string& file, const std::vector<std::string>& edits) {
-  const std::string text = file.empty() ? "{}" : (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+  std::string text = file.empty() ? "{}" : (std::ostringstream() << std::ifstream(file).rdbuf()).str();
   if (edits.empty()) return text;
   engine::Json save = engine::Json::parse(text).value_or(engine::Json::object());
   if (file.empty()) save.set("version", BuildHelper_Asset().Version);

@@ -154,7 +154,7 @@ void WindowHost::take(const SDL_Event& event) {
 void WindowHost::take_key(const SDL_Event& event) {
   const SDL_Keysym key = event.key.keysym;
   // Held down, the back key would close everything and then ask to quit.
-  if (event.key.repeat && !(device().text_input && key.sym != SDLK_ESCAPE)) return;
+  if (event.key.repeat && (!device().text_input || key.sym == SDLK_ESCAPE)) return;
   if (key.sym == SDLK_v && key.mod & KMOD_CTRL && device().text_input) {
     char* pasted = SDL_GetClipboardText();
     input().type_text(pasted);

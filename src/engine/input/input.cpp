@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/scene/world.h"
 
@@ -36,8 +37,8 @@ void tell_released(Node* node, const Pointer& pointer) {
 
 std::vector<Raycaster*> live_from_the_top(const std::vector<Handle<Raycaster>>& raycasters) {
   std::vector<Raycaster*> live;
-  for (auto raycaster = raycasters.rbegin(); raycaster != raycasters.rend(); ++raycaster) {
-    if (*raycaster && (*raycaster)->live()) live.push_back(raycaster->get());
+  for (const Handle<Raycaster>& raycaster : std::views::reverse(raycasters)) {
+    if (raycaster && raycaster->live()) live.push_back(raycaster.get());
   }
   std::ranges::stable_sort(live, std::greater(), &Raycaster::order);
   return live;

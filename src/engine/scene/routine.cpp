@@ -97,7 +97,8 @@ void RoutineScheduler::run_first_step() { routines_.back()->step(); }
 template <class IsDue>
 void RoutineScheduler::resume_each(IsDue is_due) {
   const int64_t frame = world().time.frame;
-  for (size_t i = 0, count = routines_.size(); i < count; ++i) {
+  // A step may start routines, which are appended and would move the list from under an iterator.
+  for (size_t i = 0, count = routines_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
     RunningRoutine& routine = *routines_[i];
     if (routine.stopped || !routine.wait || routine.resumed_in_frame == frame || !is_due(routine)) continue;
     routine.resumed_in_frame = frame;

@@ -101,7 +101,9 @@ void World::run_starts() {
 void World::run_phase(Phase phase, void (Component::*callback)()) {
   std::vector<Handle<Component>>& listed = phases_[static_cast<int>(phase)];
   bool any_gone = false;
-  for (size_t i = 0, count = listed.size(); i < count; ++i) {
+  // Components that a callback enlists are appended to the list, which would move it from under an iterator, and they
+  // wait for the next frame.
+  for (size_t i = 0, count = listed.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
     Component* component = listed[i].get();
     if (component && component->live_ && !std::exchange(component->started_, true)) component->start();
     if (component && component->live_) {

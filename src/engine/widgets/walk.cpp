@@ -1,5 +1,7 @@
 #include "engine/widgets/walk.h"
 
+#include <ranges>
+
 #include "engine/widgets/canvas.h"
 
 namespace engine {
@@ -76,9 +78,9 @@ Node* topmost_touchable(Node& node, const Placement& placement, Vec2 screen_poin
   if (!own.touchable || !own.clip.contains(screen_point)) return nullptr;
 
   place_children(node);
-  for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
-    if (!belongs_to_parent(**child)) continue;
-    if (Node* found = topmost_touchable(**child, moved_to(own, **child), screen_point)) return found;
+  for (Node* child : std::views::reverse(node.children())) {
+    if (!belongs_to_parent(*child)) continue;
+    if (Node* found = topmost_touchable(*child, moved_to(own, *child), screen_point)) return found;
   }
   if (!rect || !rect->touchable) return nullptr;
   const std::optional<Vec2> local = own.unproject(screen_point);

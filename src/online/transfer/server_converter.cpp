@@ -24,7 +24,9 @@ void ConvertToken(Json& token, const std::string& path, const Choice& chosen) {
     ConvertToken(child, child_path, chosen);
   };
   if (token.is_object()) {
-    for (auto& [key, value] : token.edit_members()) visit(value, path.empty() ? key : path + "." + key, key);
+    for (auto& [key, value] : token.edit_members()) {
+      visit(value, path.empty() ? key : fmt::format("{}.{}", path, key), key);
+    }
   } else if (token.is_array()) {
     for (int i = 0; i < token.size(); ++i) visit(token.edit_elements()[i], fmt::format("{}[{}]", path, i), {});
   }

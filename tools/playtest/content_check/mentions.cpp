@@ -47,7 +47,7 @@ std::string take_quoted(std::string_view& rest) {
 // `rest` starts at the R of R"end( ... )end".
 std::string take_raw(std::string_view& rest) {
   const std::string end = ')' + std::string(take(rest, rest.find('(')).substr(2)) + '"';
-  const std::string literal(take(rest, rest.find(end)).substr(1));
+  std::string literal(take(rest, rest.find(end)).substr(1));
   take(rest, end.size());
   return literal;
 }

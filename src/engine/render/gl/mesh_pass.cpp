@@ -1,6 +1,7 @@
 #include "engine/render/gl/mesh_pass.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <ranges>
 
 #include "engine/model/geometry.h"
 #include "engine/render/camera.h"
@@ -92,9 +93,9 @@ void MeshPass::draw_solid(const View& view) {
 void MeshPass::draw_see_through(const View& view) {
   in_use_ = nullptr;
   const std::vector<Placed> placed = visible(view, true);
-  for (auto one = placed.rbegin(); one != placed.rend(); ++one) {
-    set_layering(one->item->shading == Shading::lit ? Layering::blended_with_depth : Layering::blended);
-    for (const Side side : {Side::surface, Side::outline}) draw(view, *one->item, side);
+  for (const Placed& one : std::views::reverse(placed)) {
+    set_layering(one.item->shading == Shading::lit ? Layering::blended_with_depth : Layering::blended);
+    for (const Side side : {Side::surface, Side::outline}) draw(view, *one.item, side);
   }
 }
 

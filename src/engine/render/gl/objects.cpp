@@ -24,6 +24,11 @@ void attach(GLuint program, GLenum stage, std::string_view source) {
   throw DisplayError(fmt::format("a shader does not compile: {}", reason.data()));
 }
 
+// GL takes a place in the bound buffer in the guise of a pointer.
+const void* in_buffer(size_t offset) {
+  return reinterpret_cast<const void*>(offset);  // NOLINT(performance-no-int-to-ptr): GL wants it
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment) : id_(glCreateProgram()) {
@@ -82,7 +87,7 @@ Geometry::Geometry(size_t stride, std::initializer_list<Attribute> attributes) {
   for (GLuint location = 0; const Attribute& attribute : attributes) {
     glEnableVertexAttribArray(location);
     glVertexAttribPointer(location++, attribute.components, attribute.type, attribute.type != GL_FLOAT, GLsizei(stride),
-                          reinterpret_cast<const void*>(attribute.offset));
+                          in_buffer(attribute.offset));
   }
 }
 
@@ -108,8 +113,7 @@ void Geometry::draw(size_t first, size_t count) const {
   if (count == 0) return;
   glBindVertexArray(array_);
   if (!indices_) return glDrawArrays(GL_TRIANGLES, GLint(first), GLsizei(count));
-  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT,
-                 reinterpret_cast<const void*>(first * sizeof(uint32_t)));
+  glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, in_buffer(first * sizeof(uint32_t)));
 }
 
 }  // namespace engine::gl

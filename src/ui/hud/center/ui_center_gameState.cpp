@@ -63,7 +63,7 @@ void ui_center_gameState::Refresh_UI() {
   kit::show(ripple_, wants_taps);
   kit::show(shout_, shouts);
   // Where nothing can be cast, an invitation to cast would mislead.
-  kit::show(hint_, !shouts && !casting && !(state_now == anim_state::idle && player::ins->ship->isUnFishable()));
+  kit::show(hint_, !shouts && !casting && (state_now != anim_state::idle || !player::ins->ship->isUnFishable()));
   shout_->foot_tint = wants_taps ? kit::kSun : kit::kLime;
   (shouts ? shout_ : hint_)->set_code(fmt::format("hud_state_{}", lost ? "lost" : engine::enum_name(state_now)));
 }

@@ -24,7 +24,9 @@ const ui_fish_panel* ui_fish::panel_for_now() const {
 
 void ui_fish::Refresh_UI() {
   const ui_fish_panel* wanted = panel_for_now();
-  for (const ui_fish_panel* panel : {Panel_Default, Panel_Legend, Panel_Infinite}) kit::show(panel, panel == wanted);
+  for (const ui_fish_panel* panel : {Panel_Default, Panel_Legend, Panel_Infinite}) {
+    kit::show(panel, wanted && panel == wanted);
+  }
 }
 
 }  // namespace reeflark

@@ -54,7 +54,9 @@ void prefab_place_special_000::Build(kit::Ui /*root*/) {
 int prefab_place_special_000::score_at(float angle) const {
   if (scores.empty()) return 0;
   const int count = int(scores.size());
-  const int segment = engine::to_int(std::fmod(std::abs(angle), float(kFullTurn)) / float(kFullTurn / count));
+  // Wedges span whole degrees, and what is left of the turn belongs to the last.
+  const int wedge = kFullTurn / count;
+  const int segment = engine::to_int(std::fmod(std::abs(angle), float(kFullTurn)) / float(wedge));
   return scores[std::min(segment, count - 1)];
 }
 
