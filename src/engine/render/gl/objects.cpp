@@ -54,6 +54,16 @@ Texture::Texture(std::string_view name, glm::ivec2 size, const void* pixels)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  if (pixels) return;
+
+  // Left to the driver, its pixels could be anything. Cleared a few rows at a time, a large one needs no clear copy
+  // of its whole size.
+  constexpr int kRows = 16;
+  const std::vector<Pixel> clear(size_t(size.x) * std::min(size.y, kRows), Pixel(0));
+  for (int y = 0; y < size.y; y += kRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kRows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                    clear.data());
+  }
 }
 
 Texture::~Texture() { glDeleteTextures(1, &id_); }

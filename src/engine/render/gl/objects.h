@@ -41,7 +41,7 @@ class Program {
 // RGBA, filtered and clamped. Making or writing one binds it to unit 0.
 class Texture {
  public:
-  // The name is for memory reports.
+  // The name is for memory reports. Without pixels it starts clear.
   Texture(std::string_view name, glm::ivec2 size, const void* pixels = nullptr);
   Texture(std::string_view name, const Bitmap& bitmap) : Texture(name, bitmap.size, bitmap.pixels.data()) {}
   Texture(const Texture&) = delete;
