@@ -1,11 +1,17 @@
 #include "engine/render/gl/objects.h"
 
+#include <malloc.h>
+
+#include <utility>
+
 #include "engine/host/display.h"
 #include "engine/render/texture_ledger.h"
 #include "engine/scene/world.h"
 
 namespace engine::gl {
 namespace {
+
+bool compiled_since_release = false;
 
 void attach(GLuint program, GLenum stage, std::string_view source) {
   const std::string whole = "#version 300 es\nprecision highp float;\n" + std::string(source);
@@ -27,6 +33,7 @@ void attach(GLuint program, GLenum stage, std::string_view source) {
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment) : id_(glCreateProgram()) {
+  compiled_since_release = true;
   attach(id_, GL_VERTEX_SHADER, vertex);
   attach(id_, GL_FRAGMENT_SHADER, fragment);
   glLinkProgram(id_);
@@ -39,6 +46,15 @@ Program::Program(std::string_view vertex, std::string_view fragment) : id_(glCre
 }
 
 Program::~Program() { glDeleteProgram(id_); }
+
+// The software renderer's compiler holds several megabytes of built-in functions from the first shader on, which
+// come back in a few milliseconds when a later program needs them. Most programs are made in the first frames.
+void Program::release_compiler() {
+  if (!std::exchange(compiled_since_release, false)) return;
+  glReleaseShaderCompiler();
+  // What it held lies scattered through the heap, which would keep it as the process's memory.
+  malloc_trim(0);
+}
 
 GLint Program::location(const char* name) {
   const auto [entry, is_new] = locations_.try_emplace(name);

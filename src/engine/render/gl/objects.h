@@ -22,6 +22,9 @@ class Program {
 
   void use() const { glUseProgram(id_); }
 
+  // After a frame: if it made a program, the driver may free its shader compiler until the next one is made.
+  static void release_compiler();
+
   // For the program in use. The name is a literal; one that the program lacks is ignored.
   void set(const char* name, int value) { glUniform1i(location(name), value); }
   void set(const char* name, float value) { glUniform1f(location(name), value); }
