@@ -44,8 +44,13 @@ Patch Atlas::on_page(const Bitmap& bitmap) {
   const int width = bitmap.size.x + kGutter;
   const int height = (bitmap.size.y + kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
 
-  auto shelf =
-      std::ranges::find_if(shelves_, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
+  // Of the shelves with room that are at most twice as high, the least high. A shelf for each height alone would fill
+  // the page's height long before its room: a frame of a fight shows letters and boxes of a dozen heights.
+  auto shelf = shelves_.end();
+  for (auto s = shelves_.begin(); s != shelves_.end(); ++s) {
+    const bool fits = s->height >= height && s->height <= 2 * height && s->used + width <= side;
+    if (fits && (shelf == shelves_.end() || s->height < shelf->height)) shelf = s;
+  }
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? kGutter : shelves_.back().top + shelves_.back().height;
     if (top + height > side) return start_page(), on_page(bitmap);

@@ -40,6 +40,21 @@ TEST_F(AtlasTest, APageGivesWayToALargerOneOnlyWhenOneFrameHasFilledIt) {
   EXPECT_EQ(fill_page(key, 300).texture->size(), side * 2);
 }
 
+TEST_F(AtlasTest, PatchesShareAShelfAtMostTwiceTheirHeight) {
+  struct Case {
+    int height;
+    int shelf;  // the order in which the shelves were opened
+  };
+  const std::vector<Case> cases{{100, 0}, {60, 0}, {40, 1}, {100, 0}, {30, 1}, {15, 2}, {200, 3}, {110, 3}};
+  std::vector<int> tops;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Patch& patch = atlas.get(i, [&] { return Atlas::Made{Bitmap({20, cases[i].height})}; });
+    if (std::ranges::find(tops, patch.corner.y) == tops.end()) tops.push_back(patch.corner.y);
+    EXPECT_EQ(patch.corner.y, tops.at(cases[i].shelf)) << "a patch " << cases[i].height << " high";
+  }
+  EXPECT_EQ(tops.size(), 4U);
+}
+
 TEST_F(AtlasTest, APatchStaysWhereItWasPutAndItsPixelsWaitForTheRendererOnce) {
   const Patch a = square(1, 10, 100);
   const Patch b = square(2, 12, 200);
