@@ -28,7 +28,8 @@ void delete_stream_buffers(const auto& stream) {
 
 std::unique_ptr<OpenAlPlayer> OpenAlPlayer::open(ALCdevice* device, std::vector<ALCint> attributes) {
   if (!device) return nullptr;
-  attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0});
+  // Without effects a voice needs no sends; the library makes room for 256 voices whatever is asked.
+  attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_MAX_AUXILIARY_SENDS, 0, 0});
   ALCcontext* context = alcCreateContext(device, attributes.data());
   if (context) return std::make_unique<OpenAlPlayer>(device, context);
   alcCloseDevice(device);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
+
 namespace engine {
 namespace {
 
@@ -15,14 +17,14 @@ constexpr int kShelfStep = 8;
 
 }  // namespace
 
-const Patch& Atlas::add(size_t key, const Made& made) {
-  const Bitmap& bitmap = made.bitmap;
+const Patch& Atlas::add(size_t key, Made made) {
+  Bitmap& bitmap = made.bitmap;
   Patch patch;
   if (!bitmap.pixels.empty()) {
     patch = std::max(bitmap.size.x, bitmap.size.y) > kLargestShared ? alone(bitmap) : on_page(bitmap);
-    patch.texture->paste(bitmap, patch.corner);
     patch.size = bitmap.size;
     patch.bearing = made.bearing;
+    patch.texture->paste(std::move(bitmap), patch.corner);
   }
   return patches_[key] = std::move(patch);
 }
@@ -38,12 +40,17 @@ Patch Atlas::alone(const Bitmap& bitmap) {
 
 Patch Atlas::on_page(const Bitmap& bitmap) {
   if (!page_) start_page();
-  const int side = page_->bitmap().size.x;
+  const int side = page_->size().x;
   const int width = bitmap.size.x + kGutter;
   const int height = (bitmap.size.y + kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
 
-  auto shelf =
-      std::ranges::find_if(shelves_, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
+  // Of the shelves with room that are at most twice as high, the least high. A shelf for each height alone would fill
+  // the page's height long before its room: a frame of a fight shows letters and boxes of a dozen heights.
+  auto shelf = shelves_.end();
+  for (auto s = shelves_.begin(); s != shelves_.end(); ++s) {
+    const bool fits = s->height >= height && s->height <= 2 * height && s->used + width <= side;
+    if (fits && (shelf == shelves_.end() || s->height < shelf->height)) shelf = s;
+  }
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? kGutter : shelves_.back().top + shelves_.back().height;
     if (top + height > side) return start_page(), on_page(bitmap);
@@ -52,12 +59,17 @@ Patch Atlas::on_page(const Bitmap& bitmap) {
   return {page_, {std::exchange(shelf->used, shelf->used + width), shelf->top}};
 }
 
-// Each page is larger than the last, since one frame alone may have filled it.
+// A page that one frame alone has filled gives way to a larger one. One filled over many frames holds letters and
+// boxes that are mostly no longer shown, and a page of the same size takes its place: growing each time would
+// take the memory of every size of letter ever shown.
 void Atlas::start_page() {
-  const int side = page_ ? std::min(page_->bitmap().size.x * 2, kLargestPage) : kFirstPage;
+  const int64_t frame = world().time.frame;
+  const bool filled_at_once = page_ && page_started_ == frame;
+  const int side = !page_ ? kFirstPage : filled_at_once ? std::min(page_->size().x * 2, kLargestPage) : page_->size().x;
   std::erase_if(patches_, [this](const auto& entry) { return entry.second.texture == page_; });
   shelves_.clear();
   page_ = std::make_shared<Texture>(glm::ivec2(side));
+  page_started_ = frame;
 }
 
 }  // namespace engine

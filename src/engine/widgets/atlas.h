@@ -46,7 +46,7 @@ class Atlas {
   }
 
  private:
-  const Patch& add(size_t key, const Made& made);
+  const Patch& add(size_t key, Made made);
   Patch alone(const Bitmap& bitmap);
   Patch on_page(const Bitmap& bitmap);
   void start_page();
@@ -57,6 +57,7 @@ class Atlas {
 
   std::unordered_map<size_t, Patch> patches_;
   std::shared_ptr<Texture> page_;
+  int64_t page_started_ = 0;  // the frame
   std::vector<Shelf> shelves_;
   size_t pixels_alone_ = 0;
 };

@@ -31,7 +31,7 @@ std::vector<Vec2> filled_part(Image::Fill fill, float amount) {
 
 void Image::paint(Painter& painter, const Bounds& bounds) const {
   if (!texture && sprite.empty()) return;
-  const Vec2 natural = texture ? Vec2(texture->bitmap().size) : sprites().natural_size(sprite);
+  const Vec2 natural = texture ? Vec2(texture->size()) : sprites().natural_size(sprite);
   if (natural.x <= 0 || natural.y <= 0 || bounds.empty() || color.a <= 0) return;
 
   const float density = painter.density();
@@ -42,7 +42,7 @@ void Image::paint(Painter& painter, const Bounds& bounds) const {
   const Vec2 corner = painter.snap(bounds.center() - size / 2.0F);
   const Bounds area{corner, corner + size};
 
-  const Patch patch = texture ? Patch{texture, {0, 0}, texture->bitmap().size}
+  const Patch patch = texture ? Patch{texture, {0, 0}, texture->size()}
                               : painter.sprite(sprite, glm::round((sliced ? natural : size) * density), silhouette);
   if (sliced) return painter.sliced(area, patch, Vec2(border * density), Vec2(border), color);
   if (fill == Fill::none) return painter.quad(area, patch, color);

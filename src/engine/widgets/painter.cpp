@@ -132,7 +132,7 @@ uint32_t Painter::begin(const Patch& patch) {
 // `patch_pixel` counts from the patch's bottom left.
 void Painter::add_vertex(Vec2 point, const Patch& patch, Vec2 patch_pixel, Pixel color) {
   const Vec2 texel = Vec2(patch.corner) + Vec2(patch_pixel.x, float(patch.size.y) - patch_pixel.y);
-  list_.vertices.push_back({at_.project(point), texel / Vec2(patch.texture->bitmap().size), color});
+  list_.vertices.push_back({at_.project(point), texel / Vec2(patch.texture->size()), color});
 }
 
 void Painter::close_fan(uint32_t first_vertex) {

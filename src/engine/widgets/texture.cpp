@@ -1,7 +1,6 @@
 #include "engine/widgets/texture.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace engine {
 
@@ -11,24 +10,22 @@ Pixel to_pixel(Color color) {
 }
 
 void Texture::set_pixel(int x, int y, Color color) {
-  if (x < 0 || y < 0 || x >= bitmap_.size.x || y >= bitmap_.size.y) return;
-  const int row = bitmap_.size.y - 1 - y;
-  bitmap_.at(x, row) = to_pixel(color);
-  mark_changed(row, 1);
+  if (x < 0 || y < 0 || x >= size_.x || y >= size_.y) return;
+  Bitmap pixel({1, 1});
+  pixel.at(0, 0) = to_pixel(color);
+  write({x, size_.y - 1 - y}, std::move(pixel));
 }
 
-void Texture::paste(const Bitmap& source, glm::ivec2 top_left) {
-  for (int y = 0; y < source.size.y; ++y) {
-    std::copy_n(&source.at(0, y), source.size.x, &bitmap_.at(top_left.x, top_left.y + y));
-  }
-  mark_changed(top_left.y, source.size.y);
-}
+void Texture::paste(Bitmap source, glm::ivec2 top_left) { write(top_left, std::move(source)); }
 
-glm::ivec2 Texture::take_changed_rows() { return std::exchange(changed_rows_, glm::ivec2(0)); }
-
-void Texture::mark_changed(int first_row, int count) {
-  if (changed_rows_.x == changed_rows_.y) changed_rows_.x = first_row;
-  changed_rows_ = {std::min(changed_rows_.x, first_row), std::max(changed_rows_.y, first_row + count)};
+// A picture repainted while it is out of sight would otherwise pile up its every version.
+void Texture::write(glm::ivec2 corner, Bitmap pixels) {
+  const glm::ivec2 end = corner + pixels.size;
+  std::erase_if(writes_, [&](const Write& old) {
+    return glm::all(glm::greaterThanEqual(old.corner, corner)) &&
+           glm::all(glm::lessThanEqual(old.corner + old.pixels.size, end));
+  });
+  writes_.push_back({corner, std::move(pixels)});
 }
 
 }  // namespace engine

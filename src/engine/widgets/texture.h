@@ -1,5 +1,11 @@
-// A bitmap that may change while it is shown. It starts clear.
+// A picture that may change while it is shown. It starts clear.
+//
+// Its pixels live with the renderer alone: a change waits here only until the renderer takes it, so that a large
+// picture is not held twice.
 #pragma once
+
+#include <utility>
+#include <vector>
 
 #include "engine/widgets/bitmap.h"
 
@@ -9,22 +15,28 @@ Pixel to_pixel(Color color);
 
 class Texture {
  public:
-  explicit Texture(glm::ivec2 size) : bitmap_(size) {}
+  // Pixels at a corner, counted from the top left.
+  struct Write {
+    glm::ivec2 corner{0};
+    Bitmap pixels;
+  };
 
-  const Bitmap& bitmap() const { return bitmap_; }
+  explicit Texture(glm::ivec2 size) : size_(size) {}
+
+  glm::ivec2 size() const { return size_; }
   // From the bottom left; a pixel outside is ignored.
   void set_pixel(int x, int y, Color color);
   // The source must fit.
-  void paste(const Bitmap& source, glm::ivec2 top_left);
+  void paste(Bitmap source, glm::ivec2 top_left);
 
-  // For the renderer: the first row changed since the last call, and the one after the last.
-  glm::ivec2 take_changed_rows();
+  // For the renderer: the changes since the last call, oldest first.
+  std::vector<Write> take_writes() { return std::exchange(writes_, {}); }
 
  private:
-  void mark_changed(int first_row, int count);
+  void write(glm::ivec2 corner, Bitmap pixels);
 
-  Bitmap bitmap_;
-  glm::ivec2 changed_rows_{0};
+  glm::ivec2 size_;
+  std::vector<Write> writes_;
 };
 
 }  // namespace engine

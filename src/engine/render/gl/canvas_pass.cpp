@@ -58,13 +58,9 @@ class CanvasPass {
   using Vertex = DrawList::Vertex;
 
   void bind(const std::shared_ptr<Texture>& texture) {
-    const Bitmap& bitmap = texture->bitmap();
-    const auto [entry, is_new] = textures_.try_emplace(texture, "interface", bitmap);
+    const auto entry = textures_.try_emplace(texture, "interface", texture->size()).first;
     entry->second.bind();
-    const glm::ivec2 rows = texture->take_changed_rows();
-    if (is_new || rows.x == rows.y) return;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.x, bitmap.size.x, rows.y - rows.x, GL_RGBA, GL_UNSIGNED_BYTE,
-                    &bitmap.pixels[size_t(rows.x) * bitmap.size.x]);
+    for (const Texture::Write& write : texture->take_writes()) entry->second.write(write.corner, write.pixels);
   }
 
   gl::Program program_{kVertexShader, kFragmentShader};

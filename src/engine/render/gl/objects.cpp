@@ -1,11 +1,17 @@
 #include "engine/render/gl/objects.h"
 
+#include <malloc.h>
+
+#include <utility>
+
 #include "engine/host/display.h"
 #include "engine/render/texture_ledger.h"
 #include "engine/scene/world.h"
 
 namespace engine::gl {
 namespace {
+
+bool compiled_since_release = false;
 
 void attach(GLuint program, GLenum stage, std::string_view source) {
   const std::string whole = "#version 300 es\nprecision highp float;\n" + std::string(source);
@@ -32,6 +38,7 @@ const void* in_buffer(size_t offset) {
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment) : id_(glCreateProgram()) {
+  compiled_since_release = true;
   attach(id_, GL_VERTEX_SHADER, vertex);
   attach(id_, GL_FRAGMENT_SHADER, fragment);
   glLinkProgram(id_);
@@ -44,6 +51,15 @@ Program::Program(std::string_view vertex, std::string_view fragment) : id_(glCre
 }
 
 Program::~Program() { glDeleteProgram(id_); }
+
+// The software renderer's compiler holds several megabytes of built-in functions from the first shader on, which
+// come back in a few milliseconds when a later program needs them. Most programs are made in the first frames.
+void Program::release_compiler() {
+  if (!std::exchange(compiled_since_release, false)) return;
+  glReleaseShaderCompiler();
+  // What it held lies scattered through the heap, which would keep it as the process's memory.
+  malloc_trim(0);
+}
 
 GLint Program::location(const char* name) {
   const auto [entry, is_new] = locations_.try_emplace(name);
@@ -59,6 +75,16 @@ Texture::Texture(std::string_view name, glm::ivec2 size, const void* pixels)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
     glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+  if (pixels) return;
+
+  // Left to the driver, its pixels could be anything. Cleared a few rows at a time, a large one needs no clear copy
+  // of its whole size.
+  constexpr int kRows = 16;
+  const std::vector<Pixel> clear(size_t(size.x) * std::min(size.y, kRows), Pixel(0));
+  for (int y = 0; y < size.y; y += kRows) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size.x, std::min(kRows, size.y - y), GL_RGBA, GL_UNSIGNED_BYTE,
+                    clear.data());
+  }
 }
 
 Texture::~Texture() { glDeleteTextures(1, &id_); }

@@ -22,6 +22,9 @@ class Program {
 
   void use() const { glUseProgram(id_); }
 
+  // After a frame: if it made a program, the driver may free its shader compiler until the next one is made.
+  static void release_compiler();
+
   // For the program in use. The name is a literal; one that the program lacks is ignored.
   void set(const char* name, int value) { glUniform1i(location(name), value); }
   void set(const char* name, float value) { glUniform1f(location(name), value); }
@@ -41,7 +44,7 @@ class Program {
 // RGBA, filtered and clamped. Making or writing one binds it to unit 0.
 class Texture {
  public:
-  // The name is for memory reports.
+  // The name is for memory reports. Without pixels it starts clear.
   Texture(std::string_view name, glm::ivec2 size, const void* pixels = nullptr);
   Texture(std::string_view name, const Bitmap& bitmap) : Texture(name, bitmap.size, bitmap.pixels.data()) {}
   Texture(const Texture&) = delete;

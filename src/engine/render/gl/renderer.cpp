@@ -69,6 +69,7 @@ class Renderer::Passes {
     if (smooth) multisampled_->copy_to(target, {0, 0}, size);
     for (; step != steps.end(); ++step)
       step->camera ? cameras_.draw(*step->camera, target, size) : draw_overlay(step->overlay, target, size);
+    gl::Program::release_compiler();
   }
 
   const gl::Framebuffer& draw_off_screen(bool smooth) {

@@ -1,0 +1,93 @@
+#include "engine/widgets/atlas.h"
+
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+class AtlasTest : public EngineTest {
+ protected:
+  // A square of one colour, told apart from the others by its key.
+  const Patch& square(size_t key, int side, uint8_t shade = 255) {
+    return atlas.get(key, [&] {
+      Atlas::Made made{Bitmap({side, side})};
+      std::ranges::fill(made.bitmap.pixels, Pixel(shade));
+      return made;
+    });
+  }
+
+  // Squares under fresh keys until they land on another page than the first.
+  const Patch& fill_page(size_t& key, int side) {
+    const std::shared_ptr<Texture> first = square(key++, side).texture;
+    for (;;) {
+      const Patch& patch = square(key++, side);
+      if (patch.texture != first) return patch;
+    }
+  }
+
+  Atlas atlas;
+};
+
+TEST_F(AtlasTest, APageGivesWayToALargerOneOnlyWhenOneFrameHasFilledIt) {
+  size_t key = 0;
+  const glm::ivec2 side = square(key++, 8).texture->size();
+  frames();
+  EXPECT_EQ(fill_page(key, 200).texture->size(), side);
+  // The fresh page was started in this frame, and this frame alone fills it too.
+  const Patch& larger = fill_page(key, 200);
+  EXPECT_EQ(larger.texture->size(), side * 2);
+  frames();
+  EXPECT_EQ(fill_page(key, 300).texture->size(), side * 2);
+}
+
+TEST_F(AtlasTest, PatchesShareAShelfAtMostTwiceTheirHeight) {
+  struct Case {
+    int height;
+    int shelf;  // the order in which the shelves were opened
+  };
+  const std::vector<Case> cases{{100, 0}, {60, 0}, {40, 1}, {100, 0}, {30, 1}, {15, 2}, {200, 3}, {110, 3}};
+  std::vector<int> tops;
+  for (size_t i = 0; i < cases.size(); ++i) {
+    const Patch& patch = atlas.get(i, [&] { return Atlas::Made{Bitmap({20, cases[i].height})}; });
+    if (std::ranges::find(tops, patch.corner.y) == tops.end()) tops.push_back(patch.corner.y);
+    EXPECT_EQ(patch.corner.y, tops.at(cases[i].shelf)) << "a patch " << cases[i].height << " high";
+  }
+  EXPECT_EQ(tops.size(), 4U);
+}
+
+TEST_F(AtlasTest, APatchStaysWhereItWasPutAndItsPixelsWaitForTheRendererOnce) {
+  const Patch a = square(1, 10, 100);
+  const Patch b = square(2, 12, 200);
+  ASSERT_EQ(a.texture, b.texture);
+  EXPECT_EQ(square(1, 10).corner, a.corner);  // the same key finds the same patch
+
+  std::vector<Texture::Write> writes = a.texture->take_writes();
+  ASSERT_EQ(writes.size(), 2U);
+  EXPECT_EQ(writes[0].corner, a.corner);
+  EXPECT_EQ(writes[0].pixels.size, glm::ivec2(10));
+  EXPECT_EQ(writes[0].pixels.at(9, 9), Pixel(100));
+  EXPECT_EQ(writes[1].corner, b.corner);
+  EXPECT_EQ(writes[1].pixels.at(0, 0), Pixel(200));
+  EXPECT_TRUE(a.texture->take_writes().empty());
+}
+
+TEST(TextureTest, AWriteThatCoversAnEarlierOneNotYetTakenReplacesIt) {
+  Texture texture({4, 8});
+  for (int repaint = 0; repaint < 3; ++repaint) {
+    for (int y = 0; y < 8; ++y) texture.set_pixel(1, y, Color(1, 0, 0, 1));
+  }
+  texture.set_pixel(9, 0, Color(1, 1, 1, 1));  // outside: ignored
+  Bitmap part({2, 2});
+  texture.paste(part, {0, 6});  // covers the pixels at x 1 and y 0 and 1, counted from the bottom
+
+  const std::vector<Texture::Write> writes = texture.take_writes();
+  ASSERT_EQ(writes.size(), 7U);
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(writes[i].corner, glm::ivec2(1, 5 - i)) << i;  // rows from the top
+    EXPECT_EQ(writes[i].pixels.at(0, 0), Pixel(255, 0, 0, 255)) << i;
+  }
+  EXPECT_EQ(writes[6].corner, glm::ivec2(0, 6));
+}
+
+}  // namespace
+}  // namespace engine
