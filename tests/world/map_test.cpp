@@ -75,32 +75,48 @@ std::pair<float, float> across_screen(const engine::Node& node, float share = 1)
   return {area.center().x - half, area.center().x + half};
 }
 
+// A title that shows reads whole on screen, over the sea that it names, and the sea in the middle of the screen is
+// named even where little of its titled sheet shows.
 TEST_F(MapTest, ARegionsTitleStaysOnItsSeaAndWhollyOnScreenWhereverTheMapOpens) {
   constexpr float kWidest = 260;  // of a title's box, in which its text is centred
   const float screen = engine::device().screen_size.x;
   const auto sheets = map::ins->node().all_in_children<map_background>(engine::Inactive::include);
-  int seen_whole = 0;
+  const auto sea_under = [&](float x) -> const map_background* {
+    for (const map_background* sheet : sheets) {
+      if (!sheet->sea_wash() || !sheet->sea_wash()->active()) continue;
+      const auto [from, to] = across_screen(*sheet->sea_wash());
+      if (from <= x && x <= to) return sheet;
+    }
+    return nullptr;
+  };
   for (const data_place_element* stop : data::ins->place->list) {
     if (!stop->isVisible()) continue;
     cam::ins->Set_Mod(cam::mode::main);
     moor_at(stop);
     open_map();
+    std::vector<const map_background*> shown;
     for (const map_background* sheet : sheets) {
       const engine::Label* title = sheet->title_label();
       if (!title || !title->node().active()) continue;
+      shown.push_back(sheet);
       const auto [text_from, text_to] =
           across_screen(title->node(), std::min(title->content_width(), kWidest) / kWidest);
-      const auto [sea_from, sea_to] = across_screen(*sheet->sea_wash());
-      if (sea_to < 0 || sea_from > screen) continue;
-      EXPECT_GE(text_from, sea_from) << sheet->title << " from " << stop->name;
-      EXPECT_LE(text_to, sea_to) << sheet->title << " from " << stop->name;
-      if (std::min(sea_to, screen) - std::max(sea_from, 0.0F) < text_to - text_from) continue;
-      EXPECT_GE(text_from, 0) << sheet->title << " from " << stop->name;
+      EXPECT_GE(text_from, std::max(across_screen(*sheet->sea_wash()).first, 0.0F))
+          << sheet->title << " from " << stop->name;
       EXPECT_LE(text_to, screen) << sheet->title << " from " << stop->name;
-      ++seen_whole;
+      for (const float end : {text_from, text_to}) {
+        const map_background* under = sea_under(end);
+        EXPECT_TRUE(under && under->sea == sheet->sea) << sheet->title << " from " << stop->name;
+      }
     }
+    // From these only a sliver of the titled sheet of the sea in the middle shows.
+    if (stop->name != "place_field_003" && stop->name != "place_field_020") continue;
+    const map_background* middle = sea_under(screen / 2);
+    ASSERT_TRUE(middle) << stop->name;
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const map_background* sheet) {
+      return sheet->node().parent() == middle->node().parent();
+    })) << stop->name;
   }
-  EXPECT_GT(seen_whole, 0);
 }
 
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {

@@ -18,6 +18,9 @@ void map_chart::pan(float screens) {
 void map_chart::wake() {
   node().scale = engine::Vec3(kCanvasUnitsPerMapUnit);
   sheets_ = node().all_in_children<map_background>(engine::Inactive::include);
+  std::ranges::stable_sort(sheets_, {}, [](const map_background* sheet) { return sheet->span.x; });
+  engine::Node* titles = node().find("titles");
+  for (map_background* sheet : sheets_) sheet->title_layer = titles;
 }
 
 void map_chart::on_wheel(float notches_up) { pan(-notches_up / 4); }
@@ -33,10 +36,20 @@ void map_chart::late_update() {
   node().position = {-middle * kCanvasUnitsPerMapUnit, 0};
 
   frontier->position.x = 0;
+  shown_.clear();
   for (map_background* sheet : sheets_) {
-    if (!sheet->visible()) continue;
-    frontier->position.x = std::max(frontier->position.x, sheet->span.y);
-    sheet->keep_title_within(middle.x - half_width, middle.x + half_width);
+    if (sheet->visible()) shown_.push_back(sheet);
+  }
+  const auto& shown = shown_;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    frontier->position.x = std::max(frontier->position.x, shown[i]->span.y);
+    // A sea runs on over the untitled sheets that follow its titled one.
+    float sea_end = shown[i]->span.y;
+    for (size_t next = i + 1; next < shown.size() && shown[next]->title.empty(); ++next) {
+      if (shown[next]->span.x > sea_end + 1) break;
+      sea_end = std::max(sea_end, shown[next]->span.y);
+    }
+    shown[i]->place_title(middle.x - half_width, middle.x + half_width, sea_end);
   }
 }
 

@@ -29,7 +29,8 @@ class map_chart : public engine::Component, public engine::DragHandler {
   void late_update() override;
 
  private:
-  std::vector<map_background*> sheets_;
+  std::vector<map_background*> sheets_;  // from west to east
+  std::vector<map_background*> shown_;   // the visible ones, kept to spare an allocation each frame
 };
 
 }  // namespace reeflark
