@@ -10,7 +10,9 @@
 #include "presentation/cam.h"
 #include "presentation/cameras/cam_map.h"
 #include "support/place_test.h"
+#include "ui/controls/hyper_text.h"
 #include "ui/controls/ui_button.h"
+#include "ui/map/ui_map.h"
 #include "world/map/map_background.h"
 #include "world/map/prefab_map_hidden.h"
 #include "world/map/prefab_map_place.h"
@@ -117,6 +119,35 @@ TEST_F(MapTest, ARegionsTitleStaysOnItsSeaAndWhollyOnScreenWhereverTheMapOpens) 
       return sheet->node().parent() == middle->node().parent();
     })) << stop->name;
   }
+}
+
+// Where a pan arrow stands over a place at the edge of the screen, the place's name reads beside it.
+TEST_F(MapTest, NoPlacesNameLiesUnderAPanArrowWhereverTheMapOpens) {
+  const ui_map& controls = *map::ins->node().get_in_children<ui_map>();
+  const auto area_of = [](const engine::Node& node) {
+    return engine::placement_of(node)->project(engine::Rect::of(node)->bounds());
+  };
+  int beside = 0;
+  for (const data_place_element* stop : data::ins->place->list) {
+    if (!stop->isVisible()) continue;
+    cam::ins->Set_Mod(cam::mode::main);
+    moor_at(stop);
+    open_map();
+    for (const engine::Node* arrow : {controls.icon_left, controls.icon_right}) {
+      if (!arrow->active()) continue;
+      const engine::Bounds cover = area_of(*arrow);
+      for (const data_place_element* other : data::ins->place->list) {
+        for (const HyperText* name : {marker(other->name).text_name, marker(other->name).text_name_disabled}) {
+          if (!name->node().active()) continue;
+          const engine::Bounds plate = area_of(*name->node().parent());
+          const bool across = plate.max.y > cover.min.y && plate.min.y < cover.max.y;
+          EXPECT_TRUE(plate.intersection(cover).empty()) << other->name << " from " << stop->name;
+          if (across && std::abs(plate.center().x - cover.center().x) < plate.size().x) ++beside;
+        }
+      }
+    }
+  }
+  EXPECT_GT(beside, 0);  // some name did lie where an arrow stands
 }
 
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {
