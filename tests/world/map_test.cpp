@@ -14,6 +14,7 @@
 #include "ui/controls/ui_button.h"
 #include "ui/map/ui_map.h"
 #include "world/map/map_background.h"
+#include "world/map/map_player.h"
 #include "world/map/prefab_map_hidden.h"
 #include "world/map/prefab_map_place.h"
 
@@ -148,6 +149,30 @@ TEST_F(MapTest, NoPlacesNameLiesUnderAPanArrowWhereverTheMapOpens) {
     }
   }
   EXPECT_GT(beside, 0);  // some name did lie where an arrow stands
+}
+
+// Wherever the ship rests out at sea, among the places around the first cove too, it is drawn beside their names.
+TEST_F(MapTest, AShipAtRestCoversNoPlacesName) {
+  const engine::Node& halo =
+      *map::ins->node().get_in_children<map_player>(engine::Inactive::include)->hull->find("halo");
+  const auto area_of = [](const engine::Node& node) {
+    const std::optional<engine::Placement> placement = engine::placement_of(node);
+    return placement ? placement->project(engine::Rect::of(node)->bounds()) : engine::Bounds();
+  };
+  const engine::Vec2 pebble_cove = place("place_field_000")->position;
+  for (const engine::Vec2 at : {data::ins->setting->default_position, pebble_cove + engine::Vec2(-20, -14),
+                                pebble_cove + engine::Vec2(25, -16), place("place_field_000")->position}) {
+    me().ship->set_place(nullptr);
+    me().ship->set_position(at);
+    open_map();
+    const engine::Bounds ship = area_of(halo);
+    ASSERT_FALSE(ship.empty());
+    for (const data_place_element* other : data::ins->place->list) {
+      const HyperText& name = *marker(other->name).text_name;
+      if (!name.node().active()) continue;
+      EXPECT_TRUE(area_of(*name.node().parent()).intersection(ship).empty()) << other->name << " at " << at.x;
+    }
+  }
 }
 
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {
