@@ -10,8 +10,11 @@
 #include "presentation/cam.h"
 #include "presentation/cameras/cam_map.h"
 #include "support/place_test.h"
+#include "ui/controls/hyper_text.h"
 #include "ui/controls/ui_button.h"
+#include "ui/map/ui_map.h"
 #include "world/map/map_background.h"
+#include "world/map/map_player.h"
 #include "world/map/prefab_map_hidden.h"
 #include "world/map/prefab_map_place.h"
 
@@ -75,32 +78,101 @@ std::pair<float, float> across_screen(const engine::Node& node, float share = 1)
   return {area.center().x - half, area.center().x + half};
 }
 
+// A title that shows reads whole on screen, over the sea that it names, and the sea in the middle of the screen is
+// named even where little of its titled sheet shows.
 TEST_F(MapTest, ARegionsTitleStaysOnItsSeaAndWhollyOnScreenWhereverTheMapOpens) {
   constexpr float kWidest = 260;  // of a title's box, in which its text is centred
   const float screen = engine::device().screen_size.x;
   const auto sheets = map::ins->node().all_in_children<map_background>(engine::Inactive::include);
-  int seen_whole = 0;
+  const auto sea_under = [&](float x) -> const map_background* {
+    for (const map_background* sheet : sheets) {
+      if (!sheet->sea_wash() || !sheet->sea_wash()->active()) continue;
+      const auto [from, to] = across_screen(*sheet->sea_wash());
+      if (from <= x && x <= to) return sheet;
+    }
+    return nullptr;
+  };
   for (const data_place_element* stop : data::ins->place->list) {
     if (!stop->isVisible()) continue;
     cam::ins->Set_Mod(cam::mode::main);
     moor_at(stop);
     open_map();
+    std::vector<const map_background*> shown;
     for (const map_background* sheet : sheets) {
       const engine::Label* title = sheet->title_label();
       if (!title || !title->node().active()) continue;
+      shown.push_back(sheet);
       const auto [text_from, text_to] =
           across_screen(title->node(), std::min(title->content_width(), kWidest) / kWidest);
-      const auto [sea_from, sea_to] = across_screen(*sheet->sea_wash());
-      if (sea_to < 0 || sea_from > screen) continue;
-      EXPECT_GE(text_from, sea_from) << sheet->title << " from " << stop->name;
-      EXPECT_LE(text_to, sea_to) << sheet->title << " from " << stop->name;
-      if (std::min(sea_to, screen) - std::max(sea_from, 0.0F) < text_to - text_from) continue;
-      EXPECT_GE(text_from, 0) << sheet->title << " from " << stop->name;
+      EXPECT_GE(text_from, std::max(across_screen(*sheet->sea_wash()).first, 0.0F))
+          << sheet->title << " from " << stop->name;
       EXPECT_LE(text_to, screen) << sheet->title << " from " << stop->name;
-      ++seen_whole;
+      for (const float end : {text_from, text_to}) {
+        const map_background* under = sea_under(end);
+        EXPECT_TRUE(under && under->sea == sheet->sea) << sheet->title << " from " << stop->name;
+      }
+    }
+    // From these only a sliver of the titled sheet of the sea in the middle shows.
+    if (stop->name != "place_field_003" && stop->name != "place_field_020") continue;
+    const map_background* middle = sea_under(screen / 2);
+    ASSERT_TRUE(middle) << stop->name;
+    EXPECT_TRUE(std::ranges::any_of(shown, [&](const map_background* sheet) {
+      return sheet->node().parent() == middle->node().parent();
+    })) << stop->name;
+  }
+}
+
+// Where a pan arrow stands over a place at the edge of the screen, the place's name reads beside it.
+TEST_F(MapTest, NoPlacesNameLiesUnderAPanArrowWhereverTheMapOpens) {
+  const ui_map& controls = *map::ins->node().get_in_children<ui_map>();
+  const auto area_of = [](const engine::Node& node) {
+    return engine::placement_of(node)->project(engine::Rect::of(node)->bounds());
+  };
+  int beside = 0;
+  for (const data_place_element* stop : data::ins->place->list) {
+    if (!stop->isVisible()) continue;
+    cam::ins->Set_Mod(cam::mode::main);
+    moor_at(stop);
+    open_map();
+    for (const engine::Node* arrow : {controls.icon_left, controls.icon_right}) {
+      if (!arrow->active()) continue;
+      const engine::Bounds cover = area_of(*arrow);
+      for (const data_place_element* other : data::ins->place->list) {
+        for (const HyperText* name : {marker(other->name).text_name, marker(other->name).text_name_disabled}) {
+          if (!name->node().active()) continue;
+          const engine::Bounds plate = area_of(*name->node().parent());
+          const bool across = plate.max.y > cover.min.y && plate.min.y < cover.max.y;
+          EXPECT_TRUE(plate.intersection(cover).empty()) << other->name << " from " << stop->name;
+          if (across && std::abs(plate.center().x - cover.center().x) < plate.size().x) ++beside;
+        }
+      }
     }
   }
-  EXPECT_GT(seen_whole, 0);
+  EXPECT_GT(beside, 0);  // some name did lie where an arrow stands
+}
+
+// Wherever the ship rests out at sea, among the places around the first cove too, it is drawn beside their names.
+TEST_F(MapTest, AShipAtRestCoversNoPlacesName) {
+  const engine::Node& halo =
+      *map::ins->node().get_in_children<map_player>(engine::Inactive::include)->hull->find("halo");
+  const auto area_of = [](const engine::Node& node) {
+    const std::optional<engine::Placement> placement = engine::placement_of(node);
+    return placement ? placement->project(engine::Rect::of(node)->bounds()) : engine::Bounds();
+  };
+  const engine::Vec2 pebble_cove = place("place_field_000")->position;
+  for (const engine::Vec2 at : {data::ins->setting->default_position, pebble_cove + engine::Vec2(-20, -14),
+                                pebble_cove + engine::Vec2(25, -16), place("place_field_000")->position}) {
+    me().ship->set_place(nullptr);
+    me().ship->set_position(at);
+    open_map();
+    const engine::Bounds ship = area_of(halo);
+    ASSERT_FALSE(ship.empty());
+    for (const data_place_element* other : data::ins->place->list) {
+      const HyperText& name = *marker(other->name).text_name;
+      if (!name.node().active()) continue;
+      EXPECT_TRUE(area_of(*name.node().parent()).intersection(ship).empty()) << other->name << " at " << at.x;
+    }
+  }
 }
 
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {

@@ -62,6 +62,7 @@ void ui_map::Build(kit::Ui /*root*/) {
   Panel = panel;
   icon_left = add_arrow(panel, "map_left", -1);
   icon_right = add_arrow(panel, "map_right", 1);
+  if (auto* chart = layer_.find("chart")->get<map_chart>()) chart->covers = {icon_left, icon_right};
   panel.text_button("map_close", "map_close", Tone::blue, [] { cam::ins->Set_Mod(cam::mode::main); })
       .size(140, 40)
       .at(At::bottom, 0, kBottom);

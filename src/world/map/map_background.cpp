@@ -51,6 +51,7 @@ bool map_background::visible() {
                                             target_Dimension, false, player_dimension::ANY_DIMENSION_DIFFICULTY);
   if (shown && !rawImage) paint();
   if (rawImage) rawImage->set_active(shown);
+  if (title_label_ && !shown) title_label_->node().set_active(false);
   return shown;
 }
 
@@ -80,21 +81,23 @@ void map_background::paint() {
     picture->color = tint;
   }
   if (title.empty()) return;
-  const auto name = sheet.caption(title, kit::kDisplay.light(kit::kCream)).size(kTitleWidth, 30);
+  const auto name = kit::Ui(title_layer ? *title_layer : node())
+                        .caption(title, kit::kDisplay.light(kit::kCream))
+                        .size(kTitleWidth, 30);
   map_chart::use_canvas_units(name.at(At::center, span.x + kTitleInset, kTitleY).node());
   title_label_ = name;
 }
 
-// It keeps to its own sheet before the screen, so that it never names the neighbouring sea; a sheet that shows less
-// than the title is panned into view.
-void map_background::keep_title_within(float left, float right) {
+// It keeps to its own sea before the screen, so that it never names the neighbouring one, and it is hidden while too
+// little of its sea shows to hold it whole.
+void map_background::place_title(float left, float right, float sea_end) {
   if (!title_label_) return;
   const float reach = kTitleMargin + std::min(title_label_->content_width(), kTitleWidth) / 2 /
                                          map_chart::kCanvasUnitsPerMapUnit;  // from the middle of the text
-  const auto within = [reach](float x, float from, float to) {
-    return std::clamp(x, from + reach, std::max(from + reach, to - reach));
-  };
-  engine::Rect::of(title_label_->node())->offset.x = within(within(span.x + kTitleInset, left, right), span.x, span.y);
+  const float from = std::max(left, span.x) + reach;
+  const float to = std::min(right, sea_end) - reach;
+  title_label_->node().set_active(from <= to);
+  if (from <= to) engine::Rect::of(title_label_->node())->offset.x = std::clamp(span.x + kTitleInset, from, to);
 }
 
 }  // namespace reeflark

@@ -36,13 +36,17 @@ class map_background : public engine::Component {
   engine::Color tint;                  // of the doodles
   std::vector<Doodle> doodles;
   std::string title;  // a text code, written across its top
+  // Where the title lies, above every sheet, as it may run on over the sheets that follow; the sheet's own node when
+  // none.
+  engine::Node* title_layer = nullptr;
 
   // Also shows or hides the sheet.
   bool visible();
   // The x of its four corners, as the map's viewpoint counts it.
   const std::array<float, 4>& poses();
-  // Slides the title along the sheet so that it stays whole between these map x, as far as the sheet reaches.
-  void keep_title_within(float left, float right);
+  // Slides the title along its sea, which runs from this sheet to the map x `sea_end`, so that it stays whole
+  // between the map x `left` and `right`; hides it where it cannot.
+  void place_title(float left, float right, float sea_end);
   // Both none until the sheet is first visible.
   const engine::Node* sea_wash() const { return sea_wash_; }
   const engine::Label* title_label() const { return title_label_; }

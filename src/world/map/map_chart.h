@@ -18,6 +18,8 @@ class map_chart : public engine::Component, public engine::DragHandler {
 
   // The cloud bank that hangs over the end of the last visible sheet.
   engine::Node* frontier = nullptr;
+  // Controls that stand over the chart; the names of places slide aside, so as not to lie under them.
+  std::vector<const engine::Node*> covers;
 
   // Makes a node of the chart measure its children in canvas units, as the kit's sizes expect.
   static void use_canvas_units(engine::Node& node) { node.scale = engine::Vec3(1 / kCanvasUnitsPerMapUnit); }
@@ -29,7 +31,10 @@ class map_chart : public engine::Component, public engine::DragHandler {
   void late_update() override;
 
  private:
-  std::vector<map_background*> sheets_;
+  void keep_names_clear(float left, float right);
+
+  std::vector<map_background*> sheets_;  // from west to east
+  std::vector<map_background*> shown_;   // the visible ones, kept to spare an allocation each frame
 };
 
 }  // namespace reeflark

@@ -31,6 +31,7 @@ class map_player : public ui_view {
   void draw_line(engine::Vec2 from, engine::Vec2 to);
 
   std::vector<engine::Node*> dots_;
+  const engine::Node* halo_ = nullptr;  // the widest part of the ship, which the names of places keep clear of
 };
 
 }  // namespace reeflark
