@@ -7,7 +7,9 @@ namespace {
 
 constexpr int kFirstPage = 1024;
 constexpr int kLargestPage = 4096;
-constexpr int kLargestShared = 400;
+// A larger picture has a texture of its own. A screenful of them, as on the map, would fill a page at once, and a new
+// page drops every patch of the last, which are then all rasterised again.
+constexpr int kLargestShared = 200;
 constexpr size_t kMostPixelsAlone = 24'000'000;
 // Clear pixels around a patch, so that filtering never reads its neighbour.
 constexpr int kGutter = 1;
@@ -42,8 +44,15 @@ Patch Atlas::on_page(const Bitmap& bitmap) {
   const int width = bitmap.size.x + kGutter;
   const int height = (bitmap.size.y + kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
 
-  auto shelf =
-      std::ranges::find_if(shelves_, [&](const Shelf& s) { return s.height == height && s.used + width <= side; });
+  // A patch may take the lowest shelf up to a quarter taller than itself: pictures of many sizes, each on a shelf of
+  // its own height, would fill the page with gaps long before its pixels are used.
+  const auto fits = [&](const Shelf& s) {
+    return s.height >= height && s.height * 4 <= height * 5 && s.used + width <= side;
+  };
+  auto shelf = shelves_.end();
+  for (auto s = shelves_.begin(); s != shelves_.end(); ++s) {
+    if (fits(*s) && (shelf == shelves_.end() || s->height < shelf->height)) shelf = s;
+  }
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? kGutter : shelves_.back().top + shelves_.back().height;
     if (top + height > side) return start_page(), on_page(bitmap);
