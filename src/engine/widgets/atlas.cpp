@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kFirstPage = 1024;
 constexpr int kLargestPage = 4096;
-constexpr int kLargestShared = 400;
+// A larger picture has a texture of its own. A screenful of them, as on the map, would fill a page at once, and a new
+// page drops every patch of the last, which are then all rasterised again.
+constexpr int kLargestShared = 200;
 constexpr size_t kMostPixelsAlone = 24'000'000;
 // Clear pixels around a patch, so that filtering never reads its neighbour.
 constexpr int kGutter = 1;

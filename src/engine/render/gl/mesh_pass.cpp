@@ -57,6 +57,19 @@ Bitmap paint_cube_face(const Air& air, int face, int side) {
   return bitmap;
 }
 
+// The next smaller level of a square picture whose side is a power of two: each pixel the mean of the four it covers.
+Bitmap halved(const Bitmap& picture) {
+  Bitmap half(picture.size / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    for (int x = 0; x < half.size.x; ++x) {
+      const glm::uvec4 sum = glm::uvec4(picture.at(2 * x, 2 * y)) + glm::uvec4(picture.at(2 * x + 1, 2 * y)) +
+                             glm::uvec4(picture.at(2 * x, 2 * y + 1)) + glm::uvec4(picture.at(2 * x + 1, 2 * y + 1));
+      half.at(x, y) = Pixel((sum + 2U) / 4U);
+    }
+  }
+  return half;
+}
+
 void set_bend(Program& program, const Bend& bend, double time) {
   const Bend::Pose pose = bend.pose(time);
   program.set("bend_from", bend.from);
@@ -169,12 +182,17 @@ void MeshPass::bind_reflection(const View& view) {
   if (!is_new && reflected_air_ == stage().reflection) return;
 
   reflected_air_ = stage().reflection;
+  // The smaller levels are made here: the software renderer would first build a program to make them, in the frame
+  // that shows the first shiny thing, and take a tenth of a second over it.
   for (int face = 0; face < 6; ++face) {
-    const Bitmap picture = paint_cube_face(reflected_air_ ? *reflected_air_ : view.air, face, kSide);
-    glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, 0, GL_RGBA8, kSide, kSide, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 picture.pixels.data());
+    Bitmap picture = paint_cube_face(reflected_air_ ? *reflected_air_ : view.air, face, kSide);
+    for (int level = 0;; ++level) {
+      glTexImage2D(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, level, GL_RGBA8, picture.size.x, picture.size.y, 0, GL_RGBA,
+                   GL_UNSIGNED_BYTE, picture.pixels.data());
+      if (picture.size.x == 1) break;
+      picture = halved(picture);
+    }
   }
-  glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
 }
 
 }  // namespace engine::gl
