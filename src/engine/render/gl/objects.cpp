@@ -1,5 +1,7 @@
 #include "engine/render/gl/objects.h"
 
+#include <fmt/core.h>
+
 #include "engine/host/display.h"
 #include "engine/render/texture_ledger.h"
 #include "engine/scene/world.h"
