@@ -1,4 +1,5 @@
-// Library headers that nearly every source file needs. Files still include what they use.
+// Library headers that nearly every source file needs. Files still include what they use, which the nopch preset
+// (and so tools/tidy) proves by compiling without this.
 #include <fmt/format.h>
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "data/data_currency.h"
 #include "engine/base/math.h"

@@ -1,5 +1,7 @@
 #include "devtools/dev_controls.h"
 
+#include <fmt/core.h>
+
 #include <cctype>
 
 #include "engine/base/log.h"

@@ -1,5 +1,7 @@
 #include "devtools/ui_godmod.h"
 
+#include <fmt/core.h>
+
 #include "core/addon_setting.h"
 #include "cutscene/player_cutscene.h"
 #include "data/data.h"

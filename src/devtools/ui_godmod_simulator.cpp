@@ -1,5 +1,7 @@
 #include "devtools/ui_godmod_simulator.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_enhance.h"
 #include "data/data_place.h"

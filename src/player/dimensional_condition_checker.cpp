@@ -1,5 +1,7 @@
 #include "player/dimensional_condition_checker.h"
 
+#include <algorithm>
+
 #include "player/player_quest.h"
 #include "player/player_ship.h"
 #include "player/shortcuts.h"

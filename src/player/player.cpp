@@ -1,5 +1,7 @@
 #include "player/player.h"
 
+#include <fmt/core.h>
+
 #include "core/main_hub.h"
 #include "core/refresher.h"
 #include "engine/base/log.h"

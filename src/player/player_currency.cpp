@@ -1,5 +1,7 @@
 #include "player/player_currency.h"
 
+#include <algorithm>
+
 #include "core/refresher.h"
 #include "data/data_currency.h"
 #include "data/value_pairs.h"

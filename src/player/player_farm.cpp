@@ -1,5 +1,7 @@
 #include "player/player_farm.h"
 
+#include <fmt/core.h>
+
 #include "core/refresher.h"
 #include "core/string_format.h"
 #include "data/data_craft.h"

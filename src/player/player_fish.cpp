@@ -1,5 +1,7 @@
 #include "player/player_fish.h"
 
+#include <set>
+
 #include "core/addon_setting.h"
 #include "data/data_fish.h"
 #include "devtools/godmod.h"

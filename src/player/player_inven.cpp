@@ -1,5 +1,7 @@
 #include "player/player_inven.h"
 
+#include <algorithm>
+
 #include "core/refresher.h"
 #include "data/data.h"
 #include "data/data_item.h"

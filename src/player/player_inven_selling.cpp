@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/addon_setting.h"
 #include "core/refresher.h"
 #include "data/data_currency.h"

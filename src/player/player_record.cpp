@@ -1,5 +1,7 @@
 #include "player/player_record.h"
 
+#include <algorithm>
+
 #include "core/refresher.h"
 #include "data/data_record.h"
 #include "player/player_quest.h"

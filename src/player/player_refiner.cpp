@@ -1,5 +1,9 @@
 #include "player/player_refiner.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "data/data.h"
 #include "data/data_setting.h"
 #include "engine/base/log.h"

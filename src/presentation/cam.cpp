@@ -1,5 +1,7 @@
 #include "presentation/cam.h"
 
+#include <fmt/core.h>
+
 #include "core/refresher.h"
 #include "data/data_place.h"
 #include "engine/base/enum_names.h"

@@ -1,5 +1,7 @@
 #include "ui/progress_texts.h"
 
+#include <fmt/core.h>
+
 #include "core/string_format.h"
 #include "data/data_currency.h"
 #include "data/upgrade_manager.h"

@@ -1,5 +1,7 @@
 #include "ui/ui_alert.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>

@@ -1,5 +1,7 @@
 #include "ui/ui_fish_dmg.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "core/addon_setting.h"

@@ -1,5 +1,7 @@
 #include "ui/ui_loading.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "ui/kit/kit.h"
 

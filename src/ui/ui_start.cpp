@@ -1,5 +1,7 @@
 #include "ui/ui_start.h"
 
+#include <fmt/core.h>
+
 #include "gameplay/game.h"
 #include "ui/controls/language_switches.h"
 #include "ui/controls/screen_fit.h"

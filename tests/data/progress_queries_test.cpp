@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/refresher.h"
 #include "data/data.h"
 #include "data/data_currency.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "core/addon_setting.h"
 #include "core/refresher.h"
 #include "engine/store/preferences.h"

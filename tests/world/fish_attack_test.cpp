@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_fish.h"
 #include "data/data_place.h"

@@ -1,7 +1,10 @@
 #include "playtest/eye.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "engine/host/device.h"
 #include "engine/text/font.h"

@@ -1,4 +1,6 @@
 // Draws templates, models and icons side by side on one sheet, for whoever is making them.
+#include <fmt/core.h>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/render/picture.h"

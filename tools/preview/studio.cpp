@@ -1,5 +1,9 @@
 #include "preview/studio.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/content/content_store.h"
 #include "engine/content/read.h"

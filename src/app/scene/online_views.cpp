@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/scene/interface.h"
 #include "online/views/ui_gdpr.h"
 #include "online/views/ui_win_forms.h"

@@ -1,5 +1,7 @@
 #include "devtools/scenes/small_tests.h"
 
+#include <fmt/core.h>
+
 #include "engine/animation/rigid_body.h"
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"

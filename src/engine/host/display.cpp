@@ -1,6 +1,7 @@
 #include "engine/host/display.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <cstdlib>
 

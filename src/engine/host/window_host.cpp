@@ -1,6 +1,7 @@
 #include "engine/host/window_host.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <chrono>
 #include <csignal>

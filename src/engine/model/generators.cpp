@@ -1,4 +1,5 @@
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "engine/model/mesh_builder.h"
 

@@ -1,5 +1,8 @@
 #include "engine/model/geometry.h"
 
+#include <algorithm>
+#include <numeric>
+
 namespace engine {
 namespace {
 

@@ -1,5 +1,8 @@
 #include "engine/model/mesh_builder.h"
 
+#include <numeric>
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/content/read.h"
 #include "engine/model/description.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/model.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"
 #include "engine/render/camera.h"

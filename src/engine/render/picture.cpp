@@ -1,6 +1,7 @@
 #include "engine/render/picture.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include "engine/base/log.h"
 #include "engine/content/content_store.h"

@@ -1,5 +1,7 @@
 #include "engine/render/screenshot.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/world.h"

@@ -1,5 +1,7 @@
 #include "engine/render/sprite_atlas.h"
 
+#include <algorithm>
+
 #include "engine/base/enum_names.h"
 #include "engine/model/geometry.h"
 

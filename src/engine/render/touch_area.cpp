@@ -1,5 +1,7 @@
 #include "engine/render/touch_area.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/log.h"
 #include "engine/render/stage.h"
 #include "engine/scene/registry.h"

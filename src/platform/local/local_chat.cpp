@@ -1,6 +1,7 @@
 #include "platform/local/local_chat.h"
 
 #include <set>
+#include <utility>
 
 namespace reeflark {
 namespace {

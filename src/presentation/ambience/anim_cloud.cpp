@@ -1,5 +1,7 @@
 #include "presentation/ambience/anim_cloud.h"
 
+#include <algorithm>
+
 #include "data/data.h"
 #include "data/data_skill.h"
 #include "engine/render/model.h"

@@ -1,5 +1,7 @@
 #include "presentation/ambience/anim_water.h"
 
+#include <algorithm>
+
 #include "engine/render/sea.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"

@@ -1,5 +1,7 @@
 #include "presentation/cameras/cam_map.h"
 
+#include <algorithm>
+
 #include "core/refresher.h"
 #include "engine/host/device.h"
 #include "engine/input/input.h"

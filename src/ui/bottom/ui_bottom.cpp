@@ -1,5 +1,7 @@
 #include "ui/bottom/ui_bottom.h"
 
+#include <algorithm>
+
 #include "data/data_currency.h"
 #include "player/feedback.h"
 #include "player/player_inven.h"

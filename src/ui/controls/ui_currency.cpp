@@ -1,5 +1,7 @@
 #include "ui/controls/ui_currency.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "core/mathd.h"

@@ -1,4 +1,6 @@
 // What can be touched.
+#include <fmt/core.h>
+
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_input.h"
 #include "engine/widgets/toggle.h"

@@ -1,5 +1,7 @@
 #include "ui/popups/ui_popup_legend.h"
 
+#include <fmt/core.h>
+
 #include "gameplay/game.h"
 #include "gameplay/game_fish.h"
 #include "online/addon.h"

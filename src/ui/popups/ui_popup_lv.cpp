@@ -1,5 +1,7 @@
 #include "ui/popups/ui_popup_lv.h"
 
+#include <fmt/core.h>
+
 #include "data/data_setting.h"
 #include "presentation/sound.h"
 #include "ui/kit/kit.h"

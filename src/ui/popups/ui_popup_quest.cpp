@@ -1,5 +1,7 @@
 #include "ui/popups/ui_popup_quest.h"
 
+#include <fmt/format.h>
+
 #include "core/my_debug.h"
 #include "data/data.h"
 #include "data/data_currency.h"

@@ -1,5 +1,7 @@
 #include "ui/popups/ui_popup_skin.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_events.h"
 #include "data/data_sprite.h"

@@ -1,5 +1,7 @@
 #include "ui/popups/ui_popup_tutorial.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/data.h"

@@ -1,5 +1,7 @@
 #include "ui/windows/ui_win_auto_move.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "data/value_pairs.h"
 #include "engine/widgets/toggle.h"

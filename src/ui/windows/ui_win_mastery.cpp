@@ -1,5 +1,7 @@
 #include "ui/windows/ui_win_mastery.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "data/data_mastery.h"
 #include "data/data_tutorial.h"

@@ -1,5 +1,7 @@
 #include "ui/windows/ui_win_menu.h"
 
+#include <fmt/core.h>
+
 #include "online/addon.h"
 #include "online/addon_www.h"
 #include "player/player_mail.h"

@@ -1,5 +1,9 @@
 #include "ui/windows/ui_win_setting.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "core/addon_setting.h"
 #include "core/main_hub.h"
 #include "engine/base/enum_names.h"

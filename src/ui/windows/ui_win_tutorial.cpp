@@ -1,5 +1,9 @@
 #include "ui/windows/ui_win_tutorial.h"
 
+#include <fmt/core.h>
+
+#include <set>
+
 #include "data/data.h"
 #include "data/data_tutorial.h"
 #include "ui/controls/opening_effects.h"

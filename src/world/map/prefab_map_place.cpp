@@ -1,5 +1,7 @@
 #include "world/map/prefab_map_place.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/data.h"

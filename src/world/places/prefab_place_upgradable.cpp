@@ -1,5 +1,7 @@
 #include "world/places/prefab_place_upgradable.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "data/data_place.h"
 #include "player/player.h"

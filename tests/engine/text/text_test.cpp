@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/text/text_block.h"
 #include "engine/text/utf8.h"
 #include "support/engine_test.h"

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "data/data_mastery.h"
 #include "data/data_place.h"
 #include "data/data_quest.h"

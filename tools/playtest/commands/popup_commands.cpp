@@ -1,4 +1,6 @@
 // Popups that take hours of play to meet, opened directly so that their layout can be checked.
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_fish.h"
 #include "data/data_quest.h"

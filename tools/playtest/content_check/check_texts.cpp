@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "core/string_format.h"
 #include "engine/base/enum_names.h"
 #include "engine/content/content_store.h"

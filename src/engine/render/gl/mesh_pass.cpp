@@ -1,5 +1,7 @@
 #include "engine/render/gl/mesh_pass.h"
 
+#include <fmt/core.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <ranges>
 

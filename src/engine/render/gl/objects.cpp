@@ -1,5 +1,6 @@
 #include "engine/render/gl/objects.h"
 
+#include <fmt/core.h>
 #include <malloc.h>
 
 #include <utility>

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/host/device.h"
 #include "engine/render/gl/camera_pass.h"
 

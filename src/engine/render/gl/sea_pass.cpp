@@ -1,5 +1,7 @@
 #include "engine/render/gl/sea_pass.h"
 
+#include <fmt/core.h>
+
 #include "engine/model/geometry.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/sea_shaders.h"

@@ -1,5 +1,7 @@
 #include "platform/chat/views/ui_win_chat_block.h"
 
+#include <fmt/core.h>
+
 #include "online/addon.h"
 #include "online/prompts.h"
 #include "ui/kit/kit.h"

@@ -1,5 +1,7 @@
 #include "platform/local/views/ui_win_achievements.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_fish.h"
 #include "platform/local/local_profile.h"

@@ -1,5 +1,7 @@
 #include "platform/local/views/ui_win_leaderboards.h"
 
+#include <fmt/core.h>
+
 #include "online/views/service_row.h"
 #include "platform/local/local_profile.h"
 #include "platform/stand_in.h"

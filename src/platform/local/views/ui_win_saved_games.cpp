@@ -1,5 +1,7 @@
 #include "platform/local/views/ui_win_saved_games.h"
 
+#include <fmt/core.h>
+
 #include "online/prompts.h"
 #include "online/views/service_row.h"
 #include "platform/local/local_profile.h"

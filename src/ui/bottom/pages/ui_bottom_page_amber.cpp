@@ -1,5 +1,7 @@
 #include "ui/bottom/pages/ui_bottom_page_amber.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "data/data_place.h"
 #include "player/feedback.h"

@@ -1,5 +1,7 @@
 #include "ui/bottom/pages/ui_bottom_page_gold.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "player/player_pet.h"
 #include "player/player_skin.h"

@@ -1,5 +1,7 @@
 #include "ui/bottom/pages/ui_bottom_page_inven.h"
 
+#include <fmt/core.h>
+
 #include "data/data_item.h"
 #include "data/data_mastery.h"
 #include "engine/scene/world.h"

@@ -1,5 +1,7 @@
 #include "ui/bottom/pages/ui_bottom_page_mastery.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "data/data_mastery.h"
 #include "data/value_pairs.h"

@@ -1,5 +1,7 @@
 #include "ui/bottom/pages/ui_bottom_page_skill.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "data/data_skill.h"
 #include "online/addon.h"

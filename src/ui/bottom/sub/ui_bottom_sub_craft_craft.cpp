@@ -1,5 +1,7 @@
 #include "ui/bottom/sub/ui_bottom_sub_craft_craft.h"
 
+#include <fmt/core.h>
+
 #include "data/data_craft.h"
 #include "data/data_item.h"
 #include "player/feedback.h"

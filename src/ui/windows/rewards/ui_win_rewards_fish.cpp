@@ -1,5 +1,7 @@
 #include "ui/windows/rewards/ui_win_rewards_fish.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "engine/widgets/scroll_view.h"
 #include "player/feedback.h"

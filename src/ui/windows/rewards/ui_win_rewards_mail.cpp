@@ -1,5 +1,7 @@
 #include "ui/windows/rewards/ui_win_rewards_mail.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "engine/host/device.h"
 #include "player/player.h"

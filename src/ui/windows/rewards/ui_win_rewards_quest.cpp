@@ -1,5 +1,7 @@
 #include "ui/windows/rewards/ui_win_rewards_quest.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_quest.h"
 #include "data/data_quest_group_element.h"

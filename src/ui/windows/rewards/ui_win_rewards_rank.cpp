@@ -1,5 +1,7 @@
 #include "ui/windows/rewards/ui_win_rewards_rank.h"
 
+#include <fmt/core.h>
+
 #include "data/data_rank_unlock_info_holder.h"
 #include "player/shortcuts.h"
 #include "ui/kit/kit.h"

@@ -1,5 +1,7 @@
 #include "ui/windows/rewards/ui_win_rewards_record.h"
 
+#include <fmt/core.h>
+
 #include "data/data_record.h"
 #include "player/player.h"
 #include "player/player_record.h"

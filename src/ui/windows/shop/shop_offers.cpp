@@ -1,5 +1,9 @@
 #include "ui/windows/shop/shop_offers.h"
 
+#include <fmt/core.h>
+
+#include <algorithm>
+
 #include "data/data_currency.h"
 #include "data/loading/read_document.h"
 #include "player/player_skin.h"

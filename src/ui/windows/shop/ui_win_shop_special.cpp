@@ -1,5 +1,7 @@
 #include "ui/windows/shop/ui_win_shop_special.h"
 
+#include <fmt/format.h>
+
 #include "online/addon.h"
 #include "online/addon_www.h"
 #include "player/player_www.h"

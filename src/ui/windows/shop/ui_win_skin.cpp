@@ -1,5 +1,7 @@
 #include "ui/windows/shop/ui_win_skin.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "engine/scene/world.h"
 #include "player/feedback.h"

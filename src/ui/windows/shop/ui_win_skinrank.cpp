@@ -1,5 +1,7 @@
 #include "ui/windows/shop/ui_win_skinrank.h"
 
+#include <fmt/core.h>
+
 #include "data/data_currency.h"
 #include "engine/widgets/toggle.h"
 #include "player/feedback.h"

@@ -1,5 +1,7 @@
 #include "world/fish/field_045/place_field_045_fish_spawner.h"
 
+#include <algorithm>
+
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
 #include "world/fish/attacker.h"

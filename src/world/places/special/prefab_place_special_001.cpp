@@ -1,5 +1,7 @@
 #include "world/places/special/prefab_place_special_001.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "data/data_place.h"

@@ -1,5 +1,7 @@
 #include "world/places/special/prefab_place_special_002.h"
 
+#include <fmt/core.h>
+
 #include "data/data.h"
 #include "data/data_place.h"
 #include "data/data_setting.h"
