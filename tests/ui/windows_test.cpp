@@ -36,6 +36,14 @@ class Windows : public PlayerTest {
     within.find_descendant(name)->get<ui_button>()->A_OnPointerUp();
   }
 
+  // Opens the festival window offline, with the server clock last heard and the device's clock both at `unix_time`.
+  static engine::Node& open_festival_at(double unix_time) {
+    addon::ins->www->set_enabled(false);
+    addon::ins->www->Set_Connected(unix_time);
+    engine::device().unix_time = unix_time;
+    return open("win_events");
+  }
+
   static std::vector<std::string> texts(const engine::Node& within) {
     std::vector<std::string> shown;
     for (const HyperText* label : within.all_in_children<HyperText>()) shown.push_back(label->text());
@@ -124,10 +132,7 @@ TEST_F(Windows, AStorysArrowTurnsWhenItUnfolds) {
 
 TEST_F(Windows, AFestivalCountsDownByTheDevicesClockAndLeavesWhenItIsOver) {
   const double last_evening = engine::DateTime{2025, 12, 30, 23}.to_unix();
-  addon::ins->www->set_enabled(false);
-  addon::ins->www->Set_Connected(last_evening);
-  engine::device().unix_time = last_evening;
-  engine::Node& festival = open("win_events");
+  engine::Node& festival = open_festival_at(last_evening);
   const std::string countdown = stringFormat::get_language("events_date", {0, 1, 1});
   EXPECT_THAT(texts(festival), Contains(countdown));
 
@@ -138,11 +143,7 @@ TEST_F(Windows, AFestivalCountsDownByTheDevicesClockAndLeavesWhenItIsOver) {
 }
 
 TEST_F(Windows, AFestivalFadesInWithAFanfareAndIsNeverLeftHalfFaded) {
-  const double evening = engine::DateTime{2025, 12, 30, 20}.to_unix();
-  addon::ins->www->set_enabled(false);
-  addon::ins->www->Set_Connected(evening);
-  engine::device().unix_time = evening;
-  engine::Node& festival = open("win_events");
+  engine::Node& festival = open_festival_at(engine::DateTime{2025, 12, 30, 20}.to_unix());
   frames();
   const engine::Group& content = *festival.find_descendant("events_004")->get<engine::Group>();
   EXPECT_EQ(engine::audio().playing("sfx_fx_event"), 1);
