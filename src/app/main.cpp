@@ -5,6 +5,7 @@
 
 #include "app/application.h"
 #include "engine/audio/audio_output.h"
+#include "engine/host/display.h"
 #include "engine/host/paths.h"
 #include "engine/host/window_host.h"
 
@@ -55,9 +56,12 @@ void play(Launch launch) {
 int main(int argc, char** argv) {
   using namespace reeflark;
   CLI::App options("Reeflark, an idle fishing adventure. Click or touch to play; Escape goes back.", "reeflark");
+  bool report_in_window = false;
   try {
     Launch launch = default_launch();
     add_options(options, launch);
+    options.add_flag("--report-in-window", report_in_window,
+                     "Show a failure to start in a window too, for a player who started the game from a menu");
     options.parse(argc, argv);
     play(std::move(launch));
     return 0;
@@ -68,6 +72,7 @@ int main(int argc, char** argv) {
     return kMisused;
   } catch (const std::exception& failure) {
     fmt::print(stderr, "reeflark: {}\n", failure.what());
+    if (report_in_window) engine::show_failure("Reeflark", fmt::format("Reeflark cannot start: {}", failure.what()));
     return kFailed;
   }
 }

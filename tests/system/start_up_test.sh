@@ -26,6 +26,21 @@ refuses "cannot write" "$programs/reeflark" --data-dir "$scratch/file/below"
 mkdir "$scratch/alone"
 cp "$programs/reeflark" "$scratch/alone"
 refuses "content is missing" "$scratch/alone/reeflark"
+
+# Started from the desktop menu, the game shows the same line in a window too, and ends when the player closes it.
+("$scratch/alone/reeflark" --report-in-window >"$scratch/said" 2>&1 || echo $? >"$scratch/ended") &
+eventually "the refusal" grep -q "content is missing" "$scratch/said"
+sleep 1
+[ ! -e "$scratch/ended" ] || fail "the refusal had no window: $(cat "$scratch/said")"
+# SDL puts the box in the middle, a third of the way down; the key goes to whatever lies under the pointer there.
+closed() {
+  xdotool mousemove 640 330
+  eval "$(xdotool getmouselocation --shell)"
+  xdotool key --window "$WINDOW" Return 2>/dev/null
+  test -s "$scratch/ended"
+}
+eventually "the refusal's window closing" closed
+[ "$(cat "$scratch/ended")" = 1 ] || fail "the refusal in a window ended with $(cat "$scratch/ended")"
 cp -rL "$programs/content" "$programs/generated" "$scratch/alone"
 echo '{' >"$scratch/alone/content/SO/place/fields.json"
 refuses SO/place/fields.json "$scratch/alone/reeflark"

@@ -5,12 +5,14 @@ installed=$scratch/installed
 cmake --install "$programs" --prefix "$installed" >/dev/null
 entry=$installed/share/applications/reeflark.desktop
 [ -f "$entry" ] || fail "no desktop entry"
-program=$(sed -n 's/^Exec=//p' "$entry") icon=$(sed -n 's/^Icon=//p' "$entry")
-[ -x "$installed/bin/$program" ] || fail "the desktop entry starts $program, which is not installed"
+read -ra command <<<"$(sed -n 's/^Exec=//p' "$entry")"
+icon=$(sed -n 's/^Icon=//p' "$entry")
+[ -x "$installed/bin/${command[0]}" ] || fail "the desktop entry starts ${command[0]}, which is not installed"
 [ -f "$installed/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "the desktop entry shows $icon, which is not installed"
 cd /
 start_display
-start_game "$installed/bin/reeflark"
+# As the desktop menu starts it.
+start_game "$installed/bin/${command[0]}" "${command[@]:1}"
 
 # Passing the title and waking the angler takes two clicks, and hands out the first quest. Losing the focus saves.
 has_first_quest() {

@@ -30,6 +30,10 @@ glm::ivec2 fit_desktop(glm::ivec2 size) {
 
 }  // namespace
 
+void show_failure(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+}
+
 Display::Display() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_VideoInit("offscreen") != 0) fail(fmt::format("cannot draw off screen ({})", SDL_GetError()));

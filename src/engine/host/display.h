@@ -16,6 +16,10 @@ class DisplayError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// In a small window of its own, until the player closes it: for one who started the program from a menu and cannot
+// see its standard error. Without a display it shows nothing.
+void show_failure(const std::string& title, const std::string& message);
+
 class Display {
  public:
   // Off screen: needs no display.
