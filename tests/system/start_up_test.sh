@@ -35,8 +35,7 @@ sleep 1
 # SDL puts the box in the middle, a third of the way down; the key goes to whatever lies under the pointer there.
 closed() {
   xdotool mousemove 640 330
-  eval "$(xdotool getmouselocation --shell)"
-  xdotool key --window "$WINDOW" Return 2>/dev/null
+  xdotool key --window "$(xdotool getmouselocation | sed 's/.*window://')" Return 2>/dev/null
   test -s "$scratch/ended"
 }
 eventually "the refusal's window closing" closed
