@@ -14,7 +14,7 @@ scratch=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export HOME=$scratch XDG_RUNTIME_DIR=$scratch LIBGL_ALWAYS_SOFTWARE=1 GALLIUM_DRIVER=llvmpipe SDL_VIDEODRIVER=x11
 export SDL_AUDIODRIVER=dummy ALSOFT_DRIVERS=null MESA_SHADER_CACHE_DIR=$scratch/shaders
-"${CC:-cc}" -O2 -shared -fPIC -o "$scratch/frame_stamps.so" "$bench/frame_stamps.c" -ldl
+"${CC:-clang-16}" -O2 -shared -fPIC -o "$scratch/frame_stamps.so" "$bench/frame_stamps.c" -ldl
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$scratch/display" 2>/dev/null &
 while [ ! -s "$scratch/display" ]; do sleep 0.1; done
