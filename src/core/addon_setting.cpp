@@ -9,6 +9,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/base/enum_names.h"
 #include "engine/host/device.h"
+#include "engine/json/json.h"
 #include "engine/scene/world.h"
 #include "engine/store/preferences.h"
 #include "online/addon.h"

@@ -1,12 +1,13 @@
-#include <fmt/format.h>
+#include "core/language_table.h"
 
-#include <unordered_map>
+#include <fmt/format.h>
 
 #include "core/addon_setting.h"
 #include "core/listed_documents.h"
 #include "core/string_format.h"
 #include "engine/base/enum_names.h"
 #include "engine/content/content_store.h"
+#include "engine/json/json.h"
 #include "engine/scene/world.h"
 
 namespace reeflark {
@@ -14,32 +15,48 @@ namespace {
 
 constexpr std::string_view kFolder = "Res/text/language";
 
-class LanguageTable {
- public:
-  LanguageTable() {
-    for (const std::string& path : listed_documents(kFolder)) add_file(path + ".json");
-    if (texts_.empty()) throw engine::ContentError(kFolder, "there are no texts");
+}  // namespace
+
+LanguageTable::LanguageTable() {
+  for (const std::string& path : listed_documents(kFolder)) add_file(path + ".json");
+  if (spans_.empty()) throw engine::ContentError(kFolder, "there are no texts");
+  characters_.shrink_to_fit();
+}
+
+void LanguageTable::add_file(const std::string& file) {
+  std::string error = "it is not an object";
+  const std::optional<engine::Json> part = engine::Json::parse(engine::content().read(file).value_or(""), &error);
+  if (!part || !part->is_object()) throw engine::ContentError(file, error);
+  for (const auto& [code, texts] : part->members()) {
+    // The first file to give a code keeps it.
+    const auto [entry, added] = spans_.try_emplace(code);
+    if (!added) continue;
+    for (size_t lang = 0; lang < kLanguages; ++lang) {
+      const std::string& text = texts[engine::enum_name(stringFormat::lang_type(lang))].as_string();
+      entry->second[lang] = {uint32_t(characters_.size()), uint32_t(text.size())};
+      characters_ += text;
+    }
   }
+}
 
-  const engine::Json& json() const { return json_; }
+std::string_view LanguageTable::text(std::string_view code, stringFormat::lang_type lang) const {
+  const auto found = spans_.find(code);
+  // A language that a damaged setting names has no texts.
+  if (found == spans_.end() || size_t(lang) >= kLanguages) return {};
+  const Span span = found->second[size_t(lang)];
+  return std::string_view(characters_).substr(span.offset, span.size);
+}
 
-  std::string_view text(std::string_view code, stringFormat::lang_type lang) const {
-    const auto found = texts_.find(code);
-    return found == texts_.end() ? std::string_view() : (*found->second)[engine::enum_name(lang)].as_string();
-  }
+bool LanguageTable::has(std::string_view code) const { return spans_.contains(code); }
 
- private:
-  void add_file(const std::string& file) {
-    std::string error = "it is not an object";
-    std::optional<engine::Json> part = engine::Json::parse(engine::content().read(file).value_or(""), &error);
-    if (!part || !part->is_object()) throw engine::ContentError(file, error);
-    for (const auto& [code, texts] : part->members()) texts_.emplace(code, &texts);
-    json_.edit_members().splice(json_.members().end(), part->edit_members());
-  }
+std::vector<std::string_view> LanguageTable::codes() const {
+  std::vector<std::string_view> codes;
+  codes.reserve(spans_.size());
+  for (const auto& entry : spans_) codes.emplace_back(entry.first);
+  return codes;
+}
 
-  engine::Json json_ = engine::Json::object();
-  std::unordered_map<std::string_view, const engine::Json*> texts_;
-};
+namespace {
 
 const LanguageTable& table() { return engine::service<LanguageTable>(); }
 
@@ -59,6 +76,6 @@ bool stringFormat::has_language(std::string_view code) {
   return !table().text(code, addon_setting::language()).empty();
 }
 
-const engine::Json& stringFormat::lang_json() { return table().json(); }
+const LanguageTable& stringFormat::lang_json() { return table(); }
 
 }  // namespace reeflark

@@ -4,14 +4,13 @@
 #include <string_view>
 
 #include "core/text_args.h"
-#include "engine/json/json.h"
 
 namespace reeflark {
 
 class data_currency_element;
+class LanguageTable;
 
 // Localised texts, and numbers and durations as the player reads them.
-// The table is every file of content/Res/text/language/, each mapping codes to their five texts.
 struct stringFormat {
   enum class lang_type { en, kr, jp, ch, tw };
 
@@ -19,7 +18,8 @@ struct stringFormat {
   static std::string get_language(std::string_view code, const TextArgs& options = {});
   static std::string get_language(std::string_view code, lang_type lang, const TextArgs& options = {});
   static bool has_language(std::string_view code);
-  static const engine::Json& lang_json();
+  // Read from its files at the first use, and kept.
+  static const LanguageTable& lang_json();
 
   static std::string bigNum_toString(double num);
   static std::string bigNum_toString(float num);

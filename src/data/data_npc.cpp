@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language_table.h"
 #include "core/string_format.h"
 #include "data/loading/entry_store.h"
 
@@ -9,8 +10,8 @@ namespace reeflark {
 
 const std::vector<std::string>& data_npc_element::dialogue_id_list() const {
   if (dialogue_id_list_.empty()) {
-    for (const auto& text : stringFormat::lang_json().members()) {
-      if (validity_check(text.key, name)) dialogue_id_list_.push_back(text.key);
+    for (const std::string_view code : stringFormat::lang_json().codes()) {
+      if (validity_check(code, name)) dialogue_id_list_.emplace_back(code);
     }
   }
   return dialogue_id_list_;

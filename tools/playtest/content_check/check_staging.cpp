@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/language_table.h"
 #include "core/string_format.h"
 #include "data/data.h"
 #include "data/data_cutscene.h"
@@ -8,6 +9,7 @@
 #include "data/data_place.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
+#include "engine/base/enum_names.h"
 #include "engine/content/content_store.h"
 #include "engine/render/model.h"
 #include "engine/scene/template.h"
@@ -62,9 +64,13 @@ bool turn_the_short_way(const Json& viewpoints) {
 
 // They are typed out letter by letter.
 void check_lines(const data_cutscene_element& cutscene, ContentProblems& problems) {
-  for (const auto& [code, texts] : stringFormat::lang_json().members()) {
+  const LanguageTable& table = stringFormat::lang_json();
+  for (const std::string_view code : table.codes()) {
     if (!code.starts_with(cutscene.name + '_')) continue;
-    problems.require(texts.compact_text().find('<') == std::string::npos, cutscene, code + " must carry no tags");
+    const bool tagged = std::ranges::any_of(engine::enum_values<stringFormat::lang_type>(), [&](auto lang) {
+      return table.text(code, lang).find('<') != std::string_view::npos;
+    });
+    problems.require(!tagged, cutscene, std::string(code) + " must carry no tags");
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/language_table.h"
 #include "core/string_format.h"
 #include "data/data.h"
 #include "data/data_craft.h"
@@ -162,11 +163,11 @@ void check_text_use(const Mentions& mentions, ContentProblems& problems) {
 
   for (const data_npc_element* npc : data::ins->npc->list) {
     problems.require(!npc->get_dialogues_by_rank(0).empty(), *npc, "it has nothing to say at rank 0");
-    for (const auto& [code, texts] : stringFormat::lang_json().members()) {
+    for (const std::string_view code : stringFormat::lang_json().codes()) {
       if (!code.starts_with(npc->name + '_')) continue;
       const auto parts = data_npc_element::parse_rank_and_index(code, npc->name);
       problems.require(parts && std::to_string(data_npc_element::parse_rank(code, npc->name)) == parts->front(), *npc,
-                       code + " starts like one of its lines, but is none");
+                       std::string(code) + " starts like one of its lines, but is none");
     }
   }
 }
