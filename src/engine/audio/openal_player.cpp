@@ -12,11 +12,10 @@ namespace {
 
 // The device runs a little behind the game: long enough for it to finish a clip's tail, or to ramp a stopped one down.
 constexpr double kLingerSeconds = 0.3;
-// Music and ambience are streamed; the queue outlasts the longest frame of a start-up.
-constexpr float kStreamedFrom = 5;
-constexpr float kChunkSeconds = 0.5F;
-
-bool streamed(const AudioClip& clip) { return clip.length() > kStreamedFrom; }
+// A clip longer than the queue is read from its file a little ahead of the device: held whole, it would stay in memory
+// for as long as the game runs, and music and ambience would take megabytes. The queue outlasts the longest frame of
+// a start-up once the shaders are cached.
+constexpr float kChunkSeconds = 0.25F;
 
 ALenum format_of(const AudioClip& clip) { return clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16; }
 
@@ -87,7 +86,7 @@ void OpenAlPlayer::begin(const Voice& voice) {
   alSourcef(source, AL_GAIN, voice.gain);
   // Only a voice that began before the device was ready skips ahead; a frame's delay must not cut off an attack.
   const double skipped = voice.position() > Time::kLongestFrame ? voice.position() : 0;
-  if (streamed(*voice.clip)) {
+  if (voice.clip->length() > kChunkSeconds * kQueuedChunks) {
     begin_stream(playing, int(skipped * voice.clip->sample_rate));
   } else {
     alSourcei(source, AL_BUFFER, ALint(buffer_of(*voice.clip)));

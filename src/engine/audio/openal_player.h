@@ -28,11 +28,13 @@ class OpenAlPlayer {
   void follow(const std::vector<Voice>& voices);
 
  private:
+  static constexpr int kQueuedChunks = 4;
+
   // A long clip is read from its file a little ahead of the device, rather than held whole.
   struct Stream {
     std::ifstream file;
     int next_frame = 0;
-    std::array<ALuint, 4> buffers{};
+    std::array<ALuint, kQueuedChunks> buffers{};
   };
   struct Playing {
     Voice voice;
