@@ -26,7 +26,9 @@ uniform samplerCube reflection;
 uniform float shine;
 #endif
 
-#ifdef BEND
+// A switch rather than a variant: the software renderer holds about a megabyte for each program, and bending costs it
+// little.
+uniform bool bent;
 uniform vec3 bend_from, bend_along, bend_aside, bend_shape, bend_wave;
 
 // The same as Bend::apply.
@@ -43,16 +45,13 @@ void bend(inout vec3 point, inout vec3 direction) {
   vec2 turned = mat2(cosine, sine, -sine, cosine) * flat_part - flat_part;
   direction += bend_along * turned.x + bend_aside * turned.y;
 }
-#endif
 
 void main() {
   vec3 point = position, direction = normal;
 #ifdef OUTLINE
   point += swell * outline_width;
 #endif
-#ifdef BEND
-  bend(point, direction);
-#endif
+  if (bent) bend(point, direction);
   vec3 world = (model * vec4(point, 1)).xyz;
   vec3 albedo = paint.rgb * tint.rgb;
   float distance_to_eye = distance(eye, world);
