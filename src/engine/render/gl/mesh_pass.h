@@ -30,11 +30,11 @@ class MeshPass {
   enum class Side { surface, outline, mirror };
 
   void draw(const View& view, const MeshDraw& item, Side side);
-  Program& program_for(const View& view, bool outline, bool shine);
+  Program& program_for(const View& view, bool shine);
   void bind_reflection(const View& view);
 
   std::map<const Mesh*, Uploaded> uploaded_;
-  std::array<std::optional<Program>, 4> programs_;
+  std::array<std::optional<Program>, 2> programs_;
   Program* in_use_ = nullptr;
   GLuint cubemap_ = 0;
   std::shared_ptr<const Air> reflected_air_;
