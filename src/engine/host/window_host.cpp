@@ -22,6 +22,8 @@ using Seconds = std::chrono::duration<double>;
 constexpr float kWidestScreen = 3.0F / 4;
 // A desktop's own density says nothing of how large the game appears, so the window stands for a phone this tall.
 constexpr float kPhoneInches = 4;
+// Out of sight nothing is drawn, and ten steps a second are all that the clocks, the sound and the network need.
+constexpr int kHiddenFrameRate = 10;
 
 void read_locale(Device& facts) {
   SDL_Locale* locales = SDL_GetPreferredLocales();
@@ -71,7 +73,8 @@ void WindowHost::run(World& world) {
     follow_requests();
 
     // Not every display waits for its refresh, so the rate is kept here. A late frame is not made up for.
-    const Seconds period(1.0 / std::max(device().target_frame_rate, 1));
+    const int rate = visible_ ? device().target_frame_rate : std::min(device().target_frame_rate, kHiddenFrameRate);
+    const Seconds period(1.0 / std::max(rate, 1));
     due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
     std::this_thread::sleep_until(due);
   }
