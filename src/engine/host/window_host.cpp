@@ -72,10 +72,11 @@ void WindowHost::run(World& world) {
     world.step(float(Seconds(now - std::exchange(previous, now)).count()));
     follow_requests();
 
-    // Not every display waits for its refresh, so the rate is kept here. A late frame is not made up for.
+    // Not every display waits for its refresh, so the rate is kept here. The frames after a late one come sooner, to
+    // keep the rate; a frame more than one late is given up, rather than rushed through.
     const int rate = visible_ ? device().target_frame_rate : std::min(device().target_frame_rate, kHiddenFrameRate);
-    const Seconds period(1.0 / std::max(rate, 1));
-    due = std::max(due + std::chrono::duration_cast<Clock::duration>(period), Clock::now());
+    const auto period = std::chrono::duration_cast<Clock::duration>(Seconds(1.0 / std::max(rate, 1)));
+    due = std::max(due + period, Clock::now() - period);
     std::this_thread::sleep_until(due);
   }
 }
