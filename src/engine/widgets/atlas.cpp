@@ -1,6 +1,7 @@
 #include "engine/widgets/atlas.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/scene/world.h"
 
@@ -37,7 +38,11 @@ Patch Atlas::alone(const Bitmap& bitmap) {
     pixels_alone_ = 0;
   }
   pixels_alone_ += bitmap.pixels.size();
-  return {std::make_shared<Texture>(bitmap.size)};
+  // The software renderer compiles its shaders again for a texture whose sides are not powers of two, and holds them
+  // for good; where rounding up costs little, as for the title's logo, the texture is rounded up.
+  const glm::ivec2 rounded(std::bit_ceil(unsigned(bitmap.size.x)), std::bit_ceil(unsigned(bitmap.size.y)));
+  const bool cheap = size_t(rounded.x) * size_t(rounded.y) * 4 <= bitmap.pixels.size() * 5;  // a quarter more at most
+  return {std::make_shared<Texture>(cheap ? rounded : bitmap.size)};
 }
 
 Patch Atlas::on_page(const Bitmap& bitmap) {

@@ -102,6 +102,10 @@ TEST_F(AtlasTest, PicturesOfNearlyTheSameHeightShareAPageAndLargeOnesHaveTheirOw
   EXPECT_NE(large.texture, page);
   EXPECT_EQ(large.texture->size(), glm::ivec2(300, 240));
   EXPECT_EQ(add(atlas, {20, 20}).texture, page);
+  // Rounded up to powers of two where that costs at most a quarter more, as the title's logo is.
+  const Patch& logo = add(atlas, {492, 123});
+  EXPECT_EQ(logo.texture->size(), glm::ivec2(512, 128));
+  EXPECT_EQ(logo.size, glm::ivec2(492, 123));
 }
 
 TEST_F(AtlasTest, PatchesNeverOverlap) {
