@@ -15,6 +15,8 @@ namespace {
 
 constexpr std::string_view kFolder = "Res/text/language";
 
+const LanguageTable& table() { return engine::service<LanguageTable>(); }
+
 }  // namespace
 
 LanguageTable::LanguageTable() {
@@ -55,12 +57,6 @@ std::vector<std::string_view> LanguageTable::codes() const {
   for (const auto& entry : spans_) codes.emplace_back(entry.first);
   return codes;
 }
-
-namespace {
-
-const LanguageTable& table() { return engine::service<LanguageTable>(); }
-
-}  // namespace
 
 std::string stringFormat::get_language(std::string_view code, const TextArgs& options) {
   return get_language(code, addon_setting::language(), options);
