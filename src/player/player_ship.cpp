@@ -57,11 +57,30 @@ void drop_anchor() {
   announce_place();
 }
 
+// The ship only ever sails between places, or jumps to them, from the start; so it never leaves the box around them
+// all, but for rounding.
+bool on_the_map(Vec2 position) {
+  constexpr float kRounding = 1;
+  Vec2 low = balance().default_position;
+  Vec2 high = low;
+  for (const data_place_element* place : data::ins->place->list) {
+    low = glm::min(low, place->position);
+    high = glm::max(high, place->position);
+  }
+  // Written so that a coordinate that is not a number fails too.
+  return position.x >= low.x - kRounding && position.x <= high.x + kRounding && position.y >= low.y - kRounding &&
+         position.y <= high.y + kRounding;
+}
+
 void Load_By_Dimension(const Json& section, std::string_view key, Vec2& position, player_ship::Place& place) {
   const Json& stored = section[key]["position"];
   if (!stored.exists()) MyDebug::Log(fmt::format("Load Player ship pos / null, {}", key));
   position = stored.exists() ? Vec2(stored["x"].as_float(), stored["y"].as_float()) : balance().default_position;
   place = data::ins->place->dic.find(section[key]["place"].as_string());
+  // A save from elsewhere may put it anywhere, and the sea map draws the whole way back.
+  if (on_the_map(position)) return;
+  MyDebug::Log(fmt::format("Load Player ship pos / off the map, {}", key));
+  position = balance().default_position;
 }
 
 void Save_By_Dimension(Json& section, std::string_view key, Vec2 position, player_ship::Place place) {

@@ -1,4 +1,6 @@
 #include "core/refresher.h"
+#include "data/data.h"
+#include "data/data_setting.h"
 #include "engine/widgets/widget.h"
 #include "player/player_farm.h"
 #include "player/player_fish.h"
@@ -86,6 +88,23 @@ TEST_F(Voyage, EachDimensionKeepsItsOwnShip) {
     ASSERT_TRUE(portal_ends());
     EXPECT_EQ(ship().place_now(), place(arrival));
   }
+}
+
+TEST_F(Voyage, AShipThatASaveLeavesOffTheMapStartsAtTheStart) {
+  const std::pair<const char*, const char*> positions[] = {
+      {"-2147483648", "150"}, {"1E+7", "150"}, {"1E+39", "150"}, {"609", "-1E+7"}, {"nan", "150"}, {"0", "0"},
+  };
+  start();
+  const engine::Vec2 start_position = data::ins->setting->default_position;
+  for (const auto& [x, y] : positions) {
+    engine::Json save = engine::Json::parse(fixture("saves/early.json")).value();
+    save.edit("ship").edit("base").edit("position").set("x", x).set("y", y);
+    ASSERT_TRUE(me().LoadCloud(save.save_text()));
+    EXPECT_EQ(ship().position(), start_position) << x << ", " << y;
+    EXPECT_EQ(ship().place(), place("place_field_003")) << x << ", " << y;
+  }
+  ASSERT_TRUE(me().LoadCloud(fixture("saves/early.json")));
+  EXPECT_EQ(ship().position(), engine::Vec2(609, 150));
 }
 
 TEST_F(Voyage, ALegendPlaceStaysOpenWhileTheTraceIsFull) {

@@ -175,6 +175,19 @@ TEST_F(MapTest, AShipAtRestCoversNoPlacesName) {
   }
 }
 
+TEST_F(MapTest, TheRouteHasADotEverySevenUnitsUpToABoundedNumber) {
+  const map_player& ship_marker = *map::ins->node().get_in_children<map_player>(engine::Inactive::include);
+  const engine::Vec2 cove = place("place_field_000")->position;
+  const std::pair<float, int> ways[] = {{75, 10}, {3503, 500}, {1e5F, 1000}};
+  for (const auto& [length, dots] : ways) {
+    me().ship->set_place(place("place_field_000"));
+    me().ship->set_position(cove + engine::Vec2(length, 0));
+    open_map();
+    const auto& shown = ship_marker.myLine->children();
+    EXPECT_EQ(std::ranges::count_if(shown, [](const auto& dot) { return dot->active(); }), dots) << length;
+  }
+}
+
 TEST_F(MapTest, MarkersShowWhatWaitsAtTheirPlace) {
   reach_rank(12);
   progress("place_field_002").Use_charge();

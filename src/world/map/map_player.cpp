@@ -26,6 +26,7 @@ namespace {
 constexpr float kRingRadius = 25;  // as the template draws them
 constexpr float kDotPitch = 7;
 constexpr float kDotSize = 5;
+constexpr int kMostDots = 1000;  // the longest way across the map takes some 550
 // At rest the ship is drawn beside its place, so as not to hide it.
 constexpr engine::Vec3 kBerth{-29, 2, 0};
 constexpr float kBerthingRate = 6;
@@ -118,14 +119,16 @@ void map_player::late_update() {
   draw_line(pos_player, pos_target);
 }
 
-// The dots are counted from the far end, so that they lie still and the ship eats them up.
+// The dots are counted from the far end, so that they lie still and the ship eats them up. A way longer than the
+// whole map, which no voyage sails, spreads the most dots that there may be over its length.
 void map_player::draw_line(engine::Vec2 from, engine::Vec2 to) {
   const float length = glm::distance(from, to);
-  const auto count = size_t(engine::to_int(length / kDotPitch));
+  const float pitch = std::max(kDotPitch, length / kMostDots);
+  const auto count = size_t(std::clamp(engine::to_int(length / pitch), 0, kMostDots));
   while (dots_.size() < count) dots_.push_back(kit::Ui(*myLine).icon("Icon/map/dot", kDotSize).at(At::center));
   for (size_t i = 0; i < dots_.size(); ++i) {
     dots_[i]->set_active(i < count);
-    if (i < count) dots_[i]->position = {engine::lerp(to, from, float(i + 1) * kDotPitch / length), 0};
+    if (i < count) dots_[i]->position = {engine::lerp(to, from, float(i + 1) * pitch / length), 0};
   }
 }
 
