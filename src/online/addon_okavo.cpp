@@ -129,8 +129,14 @@ void addon_okavo::Mail_Request() {
   });
 }
 
-// Mail is added only once the server has deleted it, so none is paid twice.
-void addon_okavo::Confirm_Mail(const Json& mails) {
+// Mail is added only once the server has deleted it, so none is paid twice. What one answer brings beyond the most
+// that it may is left on the server, for the next poll.
+void addon_okavo::Confirm_Mail(const Json& listed) {
+  Json mails = Json::array();
+  for (const Json& mail : listed.elements()) {
+    if (mails.size() == kMostGiftsInOneAnswer) break;
+    mails.append(mail);
+  }
   Json ids = Json::array();
   for (const Json& mail : mails.elements()) ids.append(mail["mailId"].as_string());
   if (ids.size() == 0) return;

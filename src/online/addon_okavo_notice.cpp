@@ -28,14 +28,18 @@ const engine::Json& addon_okavo_notice::get_platform_notice(const engine::Json& 
 
 void addon_okavo_notice::receive_gift(const engine::Json& notice) {
   const int last = player::ins->www->last_gift_received;
+  int taken = 0;
   for (const auto& [key, gift] : notice["gift"].members()) {
     const std::optional<int> number = engine::parse_int(key);
     if (!number || *number <= last) continue;
+    // The gifts are in ascending order, so the rest come at the next poll, above the last one taken.
+    if (taken == kMostGiftsInOneAnswer) break;
+    ++taken;
     mail_rewards(gift["reward"], gift["info"][addon_setting::lang_type_string()].as_string());
     // The highest rather than the latest, or gifts listed out of order would be paid again.
     player::ins->www->last_gift_received = std::max(player::ins->www->last_gift_received, *number);
-    Refresher::UI.raise();
   }
+  if (taken > 0) Refresher::UI.raise();
 }
 
 }  // namespace reeflark

@@ -95,6 +95,35 @@ TEST_F(GameServerTest, GiftsOutOfOrderPayOnce) {
   EXPECT_EQ(player::ins->www->last_gift_received, 5);
 }
 
+TEST_F(GameServerTest, OneAnswerBringsAtMostFiftyGiftsOrMailsAndTheRestComeLater) {
+  std::string gifts;
+  std::string mails;
+  for (int i = 1; i <= 120; ++i) {
+    gifts += fmt::format(R"({}"{}":{{"info":{{"en":"Gift"}},"reward":{{"cur_gem":1}}}})", i > 1 ? "," : "", i);
+    mails += fmt::format(R"({}{{"mailId":{},"item":{{"cur_gold":1}},"message":"Mail"}})", i > 1 ? "," : "", i);
+  }
+  notice = fmt::format(R"({{"live":{{"gift":{{{}}}}}}})", gifts);
+  answers["getMailList"] = fmt::format(R"({{"result":[{}]}})", mails);
+  answers["confirmMail"] = R"({"success":true})";
+  start_at_rank(1);
+  wait(3);
+  const auto count = [](std::string_view what) {
+    return std::ranges::count_if(mailbox(), [&](const std::string& mail) { return mail.ends_with(what); });
+  };
+  EXPECT_EQ(count("Gift"), 50);
+  EXPECT_EQ(count("Mail"), 50);
+  EXPECT_EQ(player::ins->www->last_gift_received, 50);
+  std::string confirmed;
+  for (const std::string& call : calls()) {
+    if (call.starts_with("confirmMail")) confirmed = call;
+  }
+  EXPECT_THAT(confirmed, testing::HasSubstr(R"("50"],)"));
+
+  poll();
+  EXPECT_EQ(count("Gift"), 100);
+  EXPECT_EQ(player::ins->www->last_gift_received, 100);
+}
+
 TEST_F(GameServerTest, OnlyASuccessWithInfoZeroIsABan) {
   start_at_rank(1);
   for (const char* answer : {R"({"success":true,"info":1})", R"({"success":false,"info":0})", ""}) {
