@@ -1,10 +1,17 @@
+#include <fmt/core.h>
+
 #include "core/refresher.h"
+#include "core/simple_pool.h"
+#include "data/data.h"
 #include "data/value_pairs.h"
 #include "engine/audio/audio_mixer.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
+#include "engine/widgets/walk.h"
 #include "gameplay/game.h"
 #include "online/addon.h"
 #include "online/addon_www.h"
+#include "player/player_mail.h"
 #include "player/player_test.h"
 #include "ui/controls/ui_button.h"
 #include "ui/controls/ui_tab.h"
@@ -117,6 +124,37 @@ TEST_F(Windows, AWindowThatIsDoneClosesItselfAndNoOther) {
   EXPECT_FALSE(window("win_autoMove").active());
   EXPECT_FALSE(window("win_share").active());
   EXPECT_TRUE(logbook.active());
+}
+
+TEST_F(Windows, ALongMailboxHasCellsOnlyForTheRowsInViewWhereverItIsScrolled) {
+  using Cell = SimplePool_element<player_mail::Mail>;
+  constexpr int kMails = 2000;
+  constexpr size_t kMostCells = 20;
+  me().mail->list.clear();
+  for (int i = 0; i < kMails; ++i) me().mail->Add({data::ins->currecny->gem(), 1}, fmt::format("{}", i));
+  engine::Node& logbook = open("win_rewards");
+  click(logbook, "rewards_mail");
+  frames(2);
+  auto& scroll = *logbook.get_in_children<Cell>()->node().get_in_parents<engine::ScrollView>();
+  const auto area_of = [](const engine::Node& node) {
+    return engine::placement_of(node).value().project(engine::Rect::of(node)->bounds());
+  };
+
+  // Mails that lie in view at the top, in the middle and at the bottom of the scroll.
+  const std::pair<float, std::vector<int>> scrolled[] = {{1, {0, 1}}, {0.5F, {999, 1000}}, {0, {1998, 1999}}};
+  for (const auto& [position, seen] : scrolled) {
+    scroll.set_position(position);
+    frames(2);
+    std::vector<int> in_view;
+    for (const Cell* cell : scroll.node().all_in_children<Cell>()) {
+      if (area_of(cell->node()).intersection(area_of(scroll.node())).size().y > 1) {
+        in_view.push_back(std::stoi(cell->Data()->text.value()));
+      }
+    }
+    EXPECT_LE(scroll.node().all_in_children<Cell>(engine::Inactive::include).size(), kMostCells) << position;
+    EXPECT_THAT(in_view, testing::IsSupersetOf(seen)) << position;
+    EXPECT_TRUE(std::ranges::is_sorted(in_view)) << position;
+  }
 }
 
 TEST_F(Windows, AStorysArrowTurnsWhenItUnfolds) {

@@ -16,6 +16,9 @@ class ScrollView : public Widget, public DragHandler {
   void set_position(float position);
   // Scrolls no further than it takes to show a descendant.
   void reveal(Node& target);
+  // How far its content has moved, from the top or the left, in the content's units. Past an end while it springs
+  // back, it reads below 0 or beyond the range.
+  float scrolled() const { return scrolled_; }
 
   void wake() override;
   void on_disable() override { dragging_ = false; }

@@ -5,14 +5,17 @@
 #include "data/data_currency.h"
 #include "engine/host/device.h"
 #include "player/player.h"
+#include "ui/kit/cell.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {
 namespace {
 
+constexpr float kRowHeight = 54;
+
 class ui_win_rewards_mail_cell : public ui_cell<player_mail::Mail> {
   void Build(kit::Ui root) override {
-    img_icon = root.as_card().height(54).tile("", Tone::cream, 40);
+    img_icon = root.as_card().height(kRowHeight).tile("", Tone::cream, 40);
     const kit::Ui lines = root.column("lines").grow().centered().gap(0);
     const kit::Ui title = lines.row("title");
     text_num = title.label("amount", kit::kName).grow();
@@ -41,12 +44,14 @@ class ui_win_rewards_mail_cell : public ui_cell<player_mail::Mail> {
 }  // namespace
 
 void ui_win_rewards_mail::Build(kit::Ui root) {
-  pool = kit::list_of<ui_win_rewards_mail_cell>(root.scroll(), "mail");
+  // Notices can fill it faster than anyone claims.
+  pool = &kit::long_list_of<ui_win_rewards_mail_cell>(
+      root.scroll(), kRowHeight, []() -> const auto& { return player::ins->mail->list; }, "mail");
   panel_empty = root.empty_state("mail", "mail_empty");
 }
 
 void ui_win_rewards_mail::Refresh_UI() {
-  pool->Use_withList(player::ins->mail->list);
+  pool->redraw();
   kit::show(panel_empty, player::ins->mail->list.empty());
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "player/player_mail.h"
-#include "ui/kit/cell.h"
+#include "ui/kit/long_list.h"
+#include "ui/kit/view.h"
 
 namespace reeflark {
 
@@ -12,7 +13,7 @@ class ui_win_rewards_mail : public ui_view {
  private:
   void Build(kit::Ui root) override;
 
-  kit::List<player_mail::Mail> pool;
+  kit::LongList<player_mail::Mail>* pool = nullptr;
   engine::Node* panel_empty = nullptr;
 };
 
