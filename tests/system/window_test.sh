@@ -33,3 +33,11 @@ ALSOFT_DRIVERS=none start_game "$installed/bin/reeflark"
 sleep 3
 quit_game INT
 stored player_data | grep -q main_000 || fail "the save was lost: $first_save"
+
+# Closing the terminal that started the game is a quit too, and saves.
+saved_before=$(stored player_data)
+sleep 1
+start_game "$installed/bin/reeflark"
+sleep 2
+quit_game HUP
+[ "$(stored player_data)" != "$saved_before" ] || fail "a hang-up did not save"

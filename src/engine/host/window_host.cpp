@@ -25,6 +25,11 @@ constexpr float kPhoneInches = 4;
 // Out of sight nothing is drawn, and ten steps a second are all that the clocks, the sound and the network need.
 constexpr int kHiddenFrameRate = 10;
 
+// Set from a signal handler, which may do no more.
+volatile std::sig_atomic_t ending_signal = 0;
+
+void on_ending_signal(int signal) { ending_signal = signal; }
+
 void read_locale(Device& facts) {
   SDL_Locale* locales = SDL_GetPreferredLocales();
   if (locales && locales->language) {
@@ -39,6 +44,8 @@ void read_locale(Device& facts) {
 WindowHost::WindowHost(const std::string& title, glm::ivec2 size) : display_(title, size) {
   // A server that hangs up must be a failed request, not the end of the game.
   std::signal(SIGPIPE, SIG_IGN);
+  // Closing the terminal that started the game is a quit like any other, and it saves.
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) std::signal(signal, on_ending_signal);
 }
 
 void WindowHost::prepare(World& world) {
@@ -67,6 +74,7 @@ void WindowHost::run(World& world) {
   Clock::time_point due = previous;
   while (!device().quit_requested) {
     for (SDL_Event event; SDL_PollEvent(&event);) take(event);
+    if (ending_signal != 0) device().quit_requested = true;
     read_facts();
     const Clock::time_point now = Clock::now();
     world.step(float(Seconds(now - std::exchange(previous, now)).count()));

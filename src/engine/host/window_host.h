@@ -1,7 +1,8 @@
 // Runs a world in a real window: tells its Device the facts, carries out its requests, feeds its Input and draws it.
 //
 // Losing or gaining the focus is a pause change, and the world goes on running; minimised, it is not drawn. A window
-// wider than a tablet gets bars at its sides. Closing it, SIGINT and SIGTERM end the run as a quit request does.
+// wider than a tablet gets bars at its sides. Closing it, SIGHUP, SIGINT and SIGTERM end the run as a quit
+// request does.
 #pragma once
 
 #include "engine/host/display.h"
