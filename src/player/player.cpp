@@ -31,14 +31,23 @@ std::string local_time_text() {
                      now.second);
 }
 
-// The fresh game will be saved over this text, which a later version or a careful hand may still be able to read.
-void set_aside(const std::string& text) {
+// Under a key not yet taken, unless one holds this very text already. `why` ends the key's stem.
+void set_aside(const std::string& text, std::string_view why) {
   engine::Preferences& store = engine::preferences();
-  const std::string stem = fmt::format("{}_refused", player::player_data());
+  const std::string stem = fmt::format("{}_{}", player::player_data(), why);
   std::string key = stem;
-  for (int number = 2; store.has(key); ++number) key = fmt::format("{}_{}", stem, number);
+  for (int number = 2; store.has(key); ++number) {
+    if (store.get_string(key) == text) return;
+    key = fmt::format("{}_{}", stem, number);
+  }
   store.set_string(key, text);
   store.flush();
+}
+
+// A migration is for good once the game saves, and a text without a readable version is migrated as the oldest kind.
+bool is_migrated(std::string_view text, const Json& save) {
+  const std::optional<Json> as_stored = Json::parse(text);
+  return !as_stored || as_stored->save_text() != save.save_text();
 }
 
 struct StoredSave {
@@ -51,9 +60,13 @@ StoredSave read_stored_save() {
   if (text.empty()) return {};
 
   std::optional<Json> save = player_refiner::Refine(text);
-  if (save && !is_newer(*save)) return {std::move(*save)};
+  if (save && !is_newer(*save)) {
+    if (is_migrated(text, *save)) set_aside(text, "before_migration");
+    return {std::move(*save)};
+  }
 
-  set_aside(text);
+  // The fresh game will be saved over this text, which a later version or a careful hand may still be able to read.
+  set_aside(text, "refused");
   engine::log_warning(save ? "Version Error!" : "The save cannot be read and was set aside.");
   return {.refusal = save ? "alert_version_error" : "alert_save_damaged"};
 }

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static RunningGame& running = *new RunningGame;
   engine::Preferences& store = engine::preferences();
   store.remove("player_data_refused");
+  store.remove("player_data_before_migration");
   store.set_string("player_data", std::string(text_of(data, size)));
 
   player::ins->Load();

@@ -104,6 +104,30 @@ TEST_F(Save, ARefusedSaveIsSetAsideAndAFreshGameStarts) {
   for (const auto& [text, toast, side_key] : refused) EXPECT_EQ(stored(side_key), text);
 }
 
+// A migration is for good once the game saves, and a save without a readable version is migrated as the oldest kind.
+TEST_F(Save, ASaveFromAnOlderVersionIsKeptAsItWasBeforeItIsMigrated) {
+  const struct {
+    std::string_view kind;
+    std::string text;
+    bool kept;
+  } saves[] = {
+      {"version 1.23", fixture("saves/old/1.23.json"), true},
+      {"no version", R"({"character":{"base":{"rank":"20"}}})", true},
+      {"this version", fixture("saves/late.json"), false},
+  };
+  for (const auto& [kind, text, kept] : saves) {
+    start(text);
+    quit();
+    EXPECT_EQ(stored("player_data_before_migration"), kept ? text : "") << kind;
+    engine::Preferences store(directory.path());
+    store.remove("player_data_before_migration");
+    store.flush();
+  }
+  // Started again before it was saved in the new form, it is not kept twice.
+  for (int start_number = 0; start_number < 2; ++start_number) start(fixture("saves/old/1.23.json"));
+  EXPECT_FALSE(engine::preferences().has("player_data_before_migration_2"));
+}
+
 TEST_F(Save, ACloudSaveThatCannotBeReadChangesNothing) {
   start(fixture("saves/middle.json"));
   const std::string before = stored("player_data");
