@@ -21,6 +21,10 @@ Application::Application(Launch launch) : launch_(std::move(launch)), world_(lau
   world_.load_scene([this](engine::Node& scene) { build_first_scene(scene, launch_); });
 }
 
-Application::~Application() { world_.quit(); }
+Application::~Application() {
+  // Whatever cannot be written now is lost with the session.
+  engine::preferences().set_patience(engine::Preferences::kPatienceAtQuit);
+  world_.quit();
+}
 
 }  // namespace reeflark

@@ -7,21 +7,50 @@
 #include "ui/ui_warning.h"
 
 namespace reeflark {
+namespace {
+
+std::string_view write_failure_text(engine::StoreTrouble trouble) {
+  switch (trouble) {
+    case engine::StoreTrouble::in_use: return "alert_store_in_use";
+    case engine::StoreTrouble::read_only: return "alert_store_read_only";
+    case engine::StoreTrouble::full: return "alert_store_full";
+    case engine::StoreTrouble::not_a_file: return "alert_store_not_a_file";
+    default: return "alert_store_write_failed";
+  }
+}
+
+}  // namespace
+
+store_watch::store_watch(engine::Preferences* profile) {
+  watched_.push_back({&engine::preferences(), "warning_store_set_aside", "warning_store_set_aside_unread"});
+  if (profile) watched_.push_back({profile, "warning_profile_set_aside", "warning_profile_set_aside_unread"});
+}
 
 void store_watch::wake() {
-  engine::preferences().on_flush_failed.add(this, &store_watch::Tell_Write_Failed);
-  if (engine::preferences().set_aside()) Refresher::Initiate.add(this, &store_watch::Tell_Set_Aside);
+  bool untold = false;
+  for (const Watched& watched : watched_) {
+    watched.store->on_flush_failed.add(this, &store_watch::Tell_Write_Failed);
+    untold = untold || !watched.store->untold().empty();
+  }
+  if (untold) Refresher::Initiate.add(this, &store_watch::Tell_Set_Aside);
 }
 
-void store_watch::Tell_Write_Failed() {
+void store_watch::Tell_Write_Failed(engine::StoreTrouble trouble) {
   constexpr float kTimeToRead = 6;
-  if (ui::ins) ui::ins->alert->alert("alert_store_write_failed", kTimeToRead, true);
+  if (ui::ins) ui::ins->alert->alert(write_failure_text(trouble), kTimeToRead, true);
 }
 
+// Each notice stays until its button is pressed; only then does the store forget the set-aside.
 void store_watch::Tell_Set_Aside() {
   Refresher::Initiate.remove(*this);
-  const std::string kept_as = engine::preferences().set_aside()->filename();
-  ui::ins->warning->Add("warning_store_set_aside", "ok", ui_warning::Action(), {kept_as});
+  for (const Watched& watched : watched_) {
+    for (const engine::Preferences::SetAside& set_aside : watched.store->untold()) {
+      const std::string kept_as = set_aside.file.filename();
+      engine::Preferences* store = watched.store;
+      ui::ins->warning->Add(std::string(set_aside.restored ? watched.restored : watched.unread), "ok",
+                            [store, file = set_aside.file] { store->told(file); }, {kept_as});
+    }
+  }
 }
 
 }  // namespace reeflark

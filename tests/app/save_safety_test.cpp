@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <any>
 #include <atomic>
 #include <csignal>
 #include <fstream>
@@ -13,6 +14,7 @@
 #include "player/player.h"
 #include "player/player_currency.h"
 #include "support/game_test.h"
+#include "support/store_reader.h"
 
 namespace reeflark {
 namespace {
@@ -77,19 +79,34 @@ TEST_F(SaveSafety, AKillAtAnyMomentLeavesAWholeSave) {
   munmap(shared, sizeof(int));
 }
 
+// While it lasts, no file of this process may grow.
+class FullDisk {
+ public:
+  FullDisk() : on_too_large_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &room_);
+    const rlimit none{0, room_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &room_);
+    std::signal(SIGXFSZ, on_too_large_);
+  }
+
+ private:
+  rlimit room_{};
+  sighandler_t on_too_large_;
+};
+
 TEST_F(SaveSafety, AFullDiskIsToldAndTheSaveCatchesUpOnceThereIsRoom) {
   start();
   player::ins->Save();
   gold() = 77;
-
-  rlimit room{};
-  getrlimit(RLIMIT_FSIZE, &room);
-  const rlimit none{0, room.rlim_max};
-  const auto on_too_large = std::signal(SIGXFSZ, SIG_IGN);
-  setrlimit(RLIMIT_FSIZE, &none);
-  player::ins->Save();
-  setrlimit(RLIMIT_FSIZE, &room);
-  std::signal(SIGXFSZ, on_too_large);
+  {
+    const FullDisk full;
+    player::ins->Save();
+  }
   EXPECT_TRUE(shows("Could not save"));
 
   start();
@@ -101,6 +118,61 @@ TEST_F(SaveSafety, AnOverwrittenDatabaseIsToldAndKept) {
   start();
   EXPECT_TRUE(shows("prefs.db.unreadable"));
   EXPECT_EQ(std::filesystem::file_size(directory.path() / "prefs.db.unreadable"), 9000U);
+}
+
+TEST_F(SaveSafety, AFailedSaveSaysWhatStoodInTheWay) {
+  const struct {
+    std::string_view obstacle;
+    std::function<std::any()> raise;
+    std::string told;
+  } cases[] = {
+      {"a full disk", [] { return std::make_shared<FullDisk>(); }, "the disk is full"},
+      {"a backup reading the save", [this] { return std::make_shared<StoreReader>(directory.path() / "prefs.db"); },
+       "another program is using the save file"},
+  };
+  for (const auto& [obstacle, raise, told] : cases) {
+    start();
+    gold() = 77;
+    {
+      const std::any held = raise();
+      player::ins->Save();
+    }
+    EXPECT_TRUE(shows(told)) << obstacle;
+  }
+}
+
+TEST_F(SaveSafety, AQuitWaitsForAnotherProgramToFinishReadingTheSave) {
+  start();
+  player::ins->Save();
+  gold() = 77;
+  {
+    StoreReader backup(directory.path() / "prefs.db");
+    backup.let_go_after(std::chrono::milliseconds(2500));
+    quit();
+  }
+  start();
+  EXPECT_EQ(gold(), 77);
+}
+
+// As when the start that set it aside was ended before its notice, or could go no further.
+TEST_F(SaveSafety, ASetAsideIsToldAtTheNextStartAndSaysWhatCameOfIt) {
+  const struct {
+    std::filesystem::path folder;
+    std::string told;
+  } stores[] = {
+      {directory.path(), "nothing in it could be read"},
+      {directory.path() / "profile", "The profile file was damaged, and nothing in it could be read"},
+  };
+  start();
+  for (const auto& [folder, told] : stores) {
+    quit();
+    std::ofstream(folder / "prefs.db") << std::string(9000, '#');
+    { const engine::Preferences ended_before_its_notice(folder); }
+    start();
+    EXPECT_TRUE(shows(told)) << folder;
+    EXPECT_TRUE(shows("prefs.db.unreadable")) << folder;
+    EXPECT_FALSE(shows("What could be read has been restored")) << folder;
+  }
 }
 
 TEST_F(SaveSafety, AClockSetBackCostsNothing) {

@@ -22,6 +22,8 @@ refuses display "$programs/reeflark"
 start_display
 touch "$scratch/file"
 refuses "cannot write" "$programs/reeflark" --data-dir "$scratch/file/below"
+mkdir -p "$scratch/folder/prefs.db"
+refuses "prefs.db: it is a folder, not a file" "$programs/reeflark" --data-dir "$scratch/folder"
 
 mkdir "$scratch/alone"
 cp "$programs/reeflark" "$scratch/alone"

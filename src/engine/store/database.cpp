@@ -3,21 +3,65 @@
 #include <fmt/core.h>
 #include <sqlite3.h>
 
+#include <cctype>
+#include <cerrno>
 #include <memory>
 
 namespace engine {
 
-Database::Database(const std::filesystem::path& file) {
-  if (sqlite3_open(file.c_str(), &connection_) == SQLITE_OK) return;
+namespace {
+
+StoreTrouble trouble_of(int code, int system_error) {
+  switch (code & 0xFF) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return StoreTrouble::damaged;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreTrouble::in_use;
+    case SQLITE_READONLY: return StoreTrouble::read_only;
+    case SQLITE_FULL: return StoreTrouble::full;
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN: return trouble_of_system_error(system_error);
+    default: return StoreTrouble::other;
+  }
+}
+
+// Every byte but the plain ones is escaped, so that no name can add a parameter of its own.
+std::string untouched_uri(const std::filesystem::path& file) {
+  std::string uri = "file:";
+  for (const char byte : std::filesystem::absolute(file).string()) {
+    if (std::isalnum(static_cast<unsigned char>(byte)) ||
+        std::string_view("/._-").find(byte) != std::string_view::npos) {
+      uri += byte;
+    } else {
+      uri += fmt::format("%{:02X}", static_cast<unsigned char>(byte));
+    }
+  }
+  return uri + "?immutable=1";
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file, Access access) {
+  const int opened = access == Access::untouched ? sqlite3_open_v2(untouched_uri(file).c_str(), &connection_,
+                                                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+                                                 : sqlite3_open(file.c_str(), &connection_);
+  if (opened == SQLITE_OK) {
+    set_patience(kPatience);
+    return;
+  }
   const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closer(connection_, sqlite3_close);
   fail();
 }
 
 Database::~Database() { sqlite3_close(connection_); }
 
+void Database::set_patience(std::chrono::milliseconds patience) {
+  sqlite3_busy_timeout(connection_, static_cast<int>(patience.count()));
+}
+
 void Database::fail() const {
-  const int code = sqlite3_errcode(connection_);
-  throw StoreError(sqlite3_errmsg(connection_), code == SQLITE_CORRUPT || code == SQLITE_NOTADB);
+  const int code = sqlite3_extended_errcode(connection_);
+  throw StoreError(sqlite3_errmsg(connection_), trouble_of(code, sqlite3_system_errno(connection_)));
 }
 
 void Database::each_row(std::string_view sql, Values values, const std::function<void(Row)>& take) {
@@ -63,15 +107,26 @@ void Database::transaction(const std::function<void()>& work) {
   }
 }
 
-// The journal goes along: it may be what a rescue by hand needs, and it must not be played into a new database.
-std::filesystem::path move_aside(const std::filesystem::path& file) {
+std::filesystem::path free_name_beside(const std::filesystem::path& file) {
   std::filesystem::path free_name = std::filesystem::path(file) += ".unreadable";
-  for (int number = 2; std::filesystem::exists(free_name); ++number)
+  for (int number = 2; std::filesystem::exists(std::filesystem::symlink_status(free_name)); ++number)
     free_name = std::filesystem::path(file) += fmt::format(".unreadable{}", number);
-  std::filesystem::rename(file, free_name);
+  return free_name;
+}
+
+// The journal goes along: it may be what a rescue by hand needs, and it must not be played into a new database.
+void move_aside(const std::filesystem::path& file, const std::filesystem::path& to) {
+  std::error_code error;
+  std::filesystem::rename(file, to, error);
+  if (error) throw StoreError(fmt::format("cannot move {} aside: {}", file.string(), error.message()));
   std::error_code no_journal;
-  std::filesystem::rename(std::filesystem::path(file) += "-journal", std::filesystem::path(free_name) += "-journal",
+  std::filesystem::rename(std::filesystem::path(file) += "-journal", std::filesystem::path(to) += "-journal",
                           no_journal);
+}
+
+std::filesystem::path move_aside(const std::filesystem::path& file) {
+  std::filesystem::path free_name = free_name_beside(file);
+  move_aside(file, free_name);
   return free_name;
 }
 

@@ -13,6 +13,21 @@
 
 namespace engine {
 
+StoreTrouble trouble_of_system_error(int system_error) {
+  switch (system_error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return StoreTrouble::full;
+    case EACCES:
+    case EPERM:
+    case EROFS: return StoreTrouble::read_only;
+    case EISDIR:
+    case ENOTDIR:
+    case ELOOP: return StoreTrouble::not_a_file;
+    default: return StoreTrouble::other;
+  }
+}
+
 std::optional<std::string> read_file(const std::filesystem::path& file) {
   const std::ifstream stream(file, std::ios::binary);
   if (!stream) return std::nullopt;
@@ -30,7 +45,8 @@ void write_file(const std::filesystem::path& file, std::string_view bytes) {
   if (descriptor >= 0) close(descriptor);
   if (done) return;
   if (descriptor >= 0) std::remove(draft.c_str());
-  throw StoreError(fmt::format("cannot write {}: {}", file.string(), reason.message()));
+  throw StoreError(fmt::format("cannot write {}: {}", file.string(), reason.message()),
+                   trouble_of_system_error(reason.value()));
 }
 
 }  // namespace engine

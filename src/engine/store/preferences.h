@@ -1,8 +1,10 @@
 // The key-value store that holds saves and settings: one SQLite table, mirrored in memory.
 // Changes reach the disk only at a flush, which is one durable transaction. A failed flush is logged and announced,
 // and its changes are tried again by the next.
+// The store is private to its owner: its folder can be opened by nobody else, and its files read by nobody else.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,17 +12,28 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/base/event.h"
+#include "engine/store/database.h"
 
 namespace engine {
 
-class Database;
-
 class Preferences {
  public:
-  // Throws StoreError when the directory cannot be written or another process uses it. A database that cannot be read
-  // is set aside under a name not yet taken, and a new one starts with whatever could be rescued from it.
+  // Long enough for a backup or a sync tool to finish reading the file, at a moment when a lost write loses the
+  // whole session.
+  static constexpr std::chrono::milliseconds kPatienceAtQuit{8000};
+
+  // A database that could not be read, moved aside, that the player has not yet been told of.
+  struct SetAside {
+    std::filesystem::path file;
+    bool restored;  // something could be read from it, and is in this store
+  };
+
+  // Throws StoreError, in words fit for the player, when the store cannot be written or another process uses it: the
+  // store writes once before it returns. A database that cannot be read is set aside under a name not yet taken, and a
+  // new one starts with whatever could be rescued from it.
   explicit Preferences(const std::filesystem::path& directory);
   ~Preferences();
 
@@ -33,17 +46,25 @@ class Preferences {
   void remove_all();
 
   bool flush();
-  Event<> on_flush_failed;
+  Event<StoreTrouble> on_flush_failed;
+  // How long a flush waits for another program to let go of the file.
+  void set_patience(std::chrono::milliseconds patience);
 
   const std::filesystem::path& directory() const { return directory_; }
   // Where an unreadable database was moved when this store opened.
   const std::optional<std::filesystem::path>& set_aside() const { return set_aside_; }
+  // Every set-aside is remembered on the disk until the player has been told of it, even when the start that moved it
+  // went no further. What can be read from it is restored meanwhile, where this store has nothing newer.
+  const std::vector<SetAside>& untold() const { return untold_; }
+  void told(const std::filesystem::path& file);
 
  private:
   class DirectoryLock;
 
   void open();
   void start_over(std::string_view reason);
+  void recall_untold();
+  bool restore_from(const std::filesystem::path& file);
   void write_changes();
 
   std::filesystem::path directory_;
@@ -52,6 +73,7 @@ class Preferences {
   std::map<std::string, std::string, std::less<>> values_;
   std::set<std::string> changed_;
   std::optional<std::filesystem::path> set_aside_;
+  std::vector<SetAside> untold_;
 };
 
 // The running world's store.

@@ -36,6 +36,7 @@ class LocalProfile : public GameServices {
   // None when the player has closed the picker.
   void end_picking(const std::optional<SavedGame>& choice);
   void delete_saved_game(const std::string& name);
+  engine::Preferences& store() { return store_; }
 
   void activate(bool /*debug_log*/) override { active_ = true; }
   void authenticate(const engine::Object& owner, Done done) override;

@@ -2,12 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 
 #include "engine/base/log.h"
 #include "engine/host/paths.h"
 #include "engine/store/database.h"
+#include "support/store_reader.h"
 
 namespace engine {
 namespace {
@@ -66,6 +70,43 @@ class FailingDisk {
   sqlite3_vfs failing_;
 };
 
+// What `work` returns, run in a child process as a user whom file modes bind: the tests may run as root, whom they do
+// not bind. The child is given `directory` and all that it holds.
+std::string as_plain_user(const fs::path& directory, const std::function<std::string()>& work) {
+  int pipe_ends[2];
+  if (pipe(pipe_ends) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_ends[0]);
+    if (geteuid() == 0) {
+      constexpr uid_t kNobody = 65534;
+      lchown(directory.c_str(), kNobody, kNobody);
+      for (const auto& entry : fs::recursive_directory_iterator(directory))
+        lchown(entry.path().c_str(), kNobody, kNobody);
+      if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
+    }
+    const std::string said = work();
+    const bool written = write(pipe_ends[1], said.data(), said.size()) == std::ssize(said);
+    _exit(written ? 0 : 1);
+  }
+  close(pipe_ends[1]);
+  std::string said;
+  char bytes[256];
+  for (ssize_t count = 0; (count = read(pipe_ends[0], bytes, sizeof bytes)) > 0;) said.append(bytes, count);
+  close(pipe_ends[0]);
+  waitpid(child, nullptr, 0);
+  return said;
+}
+
+std::string refusal_of_store(const fs::path& directory) {
+  try {
+    const Preferences opened(directory);
+    return "opened";
+  } catch (const StoreError& refusal) {
+    return refusal.what();
+  }
+}
+
 class Store : public testing::Test {
  protected:
   void put(const std::string& value) const {
@@ -106,6 +147,7 @@ TEST_F(Store, AFailureAtAnyStepOfAFlushIsAnnouncedAndLosesNothing) {
   for (const int error : {SQLITE_IOERR_WRITE, SQLITE_FULL}) {
     for (const bool disk_recovers : {false, true}) {
       const FailingDisk disk(error);
+      std::set<StoreTrouble> troubles;
       int step = 0;
       for (bool flushed = false; !flushed; ++step) {
         put(old_save);
@@ -113,7 +155,10 @@ TEST_F(Store, AFailureAtAnyStepOfAFlushIsAnnouncedAndLosesNothing) {
           Preferences preferences(directory.path());
           const Object player;
           bool told = false;
-          preferences.on_flush_failed.add(player, [&] { told = true; });
+          preferences.on_flush_failed.add(player, [&](StoreTrouble trouble) {
+            told = true;
+            troubles.insert(trouble);
+          });
           preferences.set_string("save", new_save);
           preferences.set_string("twin", new_save);
           FailingDisk::steps_left = step;
@@ -128,6 +173,9 @@ TEST_F(Store, AFailureAtAnyStepOfAFlushIsAnnouncedAndLosesNothing) {
         EXPECT_TRUE(reopened.get_string("twin") == reopened.get_string("save")) << step;
       }
       EXPECT_GT(step, 10);
+      // A failed sync says nothing of its cause.
+      if (error == SQLITE_FULL) EXPECT_THAT(troubles, testing::Contains(StoreTrouble::full));
+      if (error != SQLITE_FULL) EXPECT_THAT(troubles, testing::Each(StoreTrouble::other));
     }
   }
 }
@@ -165,6 +213,147 @@ TEST_F(Store, ASecondCopyAndAnImpossibleDirectoryAreRefused) {
               testing::ThrowsMessage<StoreError>(testing::HasSubstr("another")));
   EXPECT_THAT([&] { Preferences{file / "below"}; },
               testing::ThrowsMessage<StoreError>(testing::HasSubstr("cannot write")));
+}
+
+TEST_F(Store, AReaderIsWaitedForAndOneThatStaysIsNamed) {
+  put(old_save);
+  Preferences preferences(directory.path());
+  const Object player;
+  std::vector<StoreTrouble> heard;
+  preferences.on_flush_failed.add(player, [&](StoreTrouble trouble) { heard.push_back(trouble); });
+  preferences.set_patience(std::chrono::milliseconds(2000));
+  {
+    StoreReader backup(file);
+    backup.let_go_after(std::chrono::milliseconds(300));
+    preferences.set_string("save", new_save);
+    EXPECT_TRUE(preferences.flush());
+  }
+  preferences.set_patience(std::chrono::milliseconds(100));
+  {
+    const StoreReader backup(file);
+    preferences.set_string("save", old_save);
+    EXPECT_FALSE(preferences.flush());
+  }
+  EXPECT_THAT(heard, testing::ElementsAre(StoreTrouble::in_use));
+  EXPECT_TRUE(preferences.flush());
+}
+
+TEST_F(Store, AFailedFlushSaysWhatStoodInTheWay) {
+  const std::string journal = file.string() + "-journal";
+  const struct {
+    std::string_view obstacle;
+    std::function<void()> raise, clear;
+    StoreTrouble trouble;
+  } cases[] = {
+      {"a folder where the journal goes", [&] { fs::create_directory(journal); }, [&] { fs::remove(journal); },
+       StoreTrouble::not_a_file},
+      {"a folder that may not be written",
+       [&] { fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec); },
+       [&] { fs::permissions(directory.path(), fs::perms::owner_all); }, StoreTrouble::read_only},
+  };
+  for (const auto& [obstacle, raise, clear, trouble] : cases) {
+    put(old_save);
+    const std::string said = as_plain_user(directory.path(), [&] {
+      Preferences preferences(directory.path());
+      const Object player;
+      std::string heard = "nothing";
+      preferences.on_flush_failed.add(player, [&](StoreTrouble failure) { heard = std::to_string(int(failure)); });
+      raise();
+      preferences.set_string("save", new_save);
+      preferences.flush();
+      clear();
+      return heard;
+    });
+    EXPECT_EQ(said, std::to_string(int(trouble))) << obstacle;
+  }
+}
+
+TEST_F(Store, AStoreThatCannotBeWrittenIsRefusedAtTheStartInWordsThatFit) {
+  const fs::path data = directory.path() / "data";
+  const struct {
+    std::string_view obstacle;
+    std::function<void()> raise;
+    std::string words;
+  } cases[] = {
+      {"a save that is read-only", [&] { fs::permissions(data / "prefs.db", fs::perms::owner_read); },
+       "prefs.db: it is read-only"},
+      {"a folder that may not be written",
+       [&] { fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec); },
+       "cannot write to the data directory"},
+      {"a folder in the save's place",
+       [&] {
+         fs::remove(data / "prefs.db");
+         fs::create_directory(data / "prefs.db");
+       },
+       "prefs.db: it is a folder, not a file"},
+      {"a link to nothing in the save's place",
+       [&] {
+         fs::remove(data / "prefs.db");
+         fs::create_symlink(directory.path() / "gone/prefs.db", data / "prefs.db");
+       },
+       "gone/prefs.db, which does not exist"},
+  };
+  for (const auto& [obstacle, raise, words] : cases) {
+    fs::remove_all(data);
+    { const Preferences first(data); }
+    raise();
+    const std::string said = as_plain_user(directory.path(), [&] { return refusal_of_store(data); });
+    EXPECT_THAT(said, testing::HasSubstr(words)) << obstacle;
+    fs::permissions(data, fs::perms::owner_all);
+  }
+}
+
+TEST_F(Store, TheStoreIsPrivateToItsOwner) {
+  put(old_save);
+  for (const fs::path& path : {directory.path(), file, directory.path() / "lock"})
+    fs::permissions(path, fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+  const fs::path fresh = directory.path() / "fresh";
+  for (const fs::path& folder : {directory.path(), fresh}) {
+    Preferences preferences(folder);
+    preferences.set_string("save", new_save);
+    preferences.flush();
+    EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << folder;
+    for (const char* name : {"prefs.db", "lock"}) {
+      EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+    }
+  }
+}
+
+// As when the start that set it aside was ended before its notice, or could go no further on a full disk.
+TEST_F(Store, ASetAsideIsRememberedAndItsRowsRestoredUntilThePlayerIsTold) {
+  const struct {
+    std::string_view damage;
+    std::function<void()> done;
+    bool restored;
+  } damages[] = {
+      {"the index of the keys", [&] { std::fstream(file).seekp(2 * 4096) << std::string(4096, '#'); }, true},
+      {"all of it", [&] { std::ofstream(file) << std::string(5000, '#'); }, false},
+  };
+  for (const auto& [damage, done, restored] : damages) {
+    for (const bool start_goes_on : {true, false}) {
+      fs::remove_all(directory.path());
+      put(old_save);
+      done();
+      if (start_goes_on) {
+        const Preferences ended_before_the_notice(directory.path());
+      } else {
+        const FailingDisk disk(SQLITE_FULL);
+        FailingDisk::steps_left = 0;
+        EXPECT_THAT(refusal_of_store(directory.path()), testing::HasSubstr("the disk is full")) << damage;
+      }
+      fs::path kept_as;
+      {
+        Preferences next(directory.path());
+        ASSERT_EQ(next.untold().size(), 1U) << damage;
+        EXPECT_EQ(next.untold()[0].restored, restored) << damage;
+        EXPECT_EQ(next.get_string("save") == old_save, restored) << damage;
+        kept_as = next.untold()[0].file;
+        next.told(kept_as);
+      }
+      EXPECT_TRUE(fs::exists(kept_as)) << damage;
+      EXPECT_TRUE(Preferences(directory.path()).untold().empty()) << damage;
+    }
+  }
 }
 
 }  // namespace
