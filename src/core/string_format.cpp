@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <span>
 
 #include "data/data_currency.h"
@@ -73,6 +74,24 @@ std::string stringFormat::bigNum_toString(std::string_view digits) {
                      unit_suffix(groups));
 }
 
+std::string stringFormat::bigNum_toString_up(double num) {
+  if (std::isnan(num) || num <= 0) return bigNum_toString(num);
+  std::string digits = whole_digits(std::ceil(std::min(num, 1e308)), 15);
+  const size_t groups = std::min((digits.size() - 1) / 3, kLastUnit);
+  const size_t shown = digits.size() - 3 * groups + 2;
+  if (groups == 0 || digits.find_first_not_of('0', shown) == std::string::npos) return bigNum_toString(digits);
+
+  std::fill(digits.begin() + static_cast<std::ptrdiff_t>(shown), digits.end(), '0');
+  auto digit = digits.rend() - static_cast<std::ptrdiff_t>(shown);
+  for (; digit != digits.rend() && *digit == '9'; ++digit) *digit = '0';
+  if (digit == digits.rend()) {
+    digits.insert(digits.begin(), '1');
+  } else {
+    ++*digit;
+  }
+  return bigNum_toString(digits);
+}
+
 std::string stringFormat::sec_toTime(double sec, bool icon) {
   const int total = engine::to_int(sec);
   const int hours = total % kDay / kHour;
@@ -111,7 +130,7 @@ std::string stringFormat::compare_now_max(double now, double max, bool red) {
 }
 
 std::string stringFormat::compare_need(const data_currency_element& currency, double now, double need, bool red) {
-  return red_if(red && now < need, currency.quad() + ' ' + bigNum_toString(need));
+  return red_if(red && now < need, currency.quad() + ' ' + bigNum_toString_up(need));
 }
 
 std::string stringFormat::get_quad(std::string_view type) { return fmt::format("<sprite=\"{}\" index=0>", type); }

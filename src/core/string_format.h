@@ -25,6 +25,8 @@ struct stringFormat {
   static std::string bigNum_toString(float num);
   static std::string bigNum_toString(int num);
   static std::string bigNum_toString(std::string_view digits);
+  // A price, raised to its last shown digit: a price that reads as no more than a purse is no more than it.
+  static std::string bigNum_toString_up(double num);
 
   static std::string sec_toTime(double sec, bool icon = true);
   static std::string sec_toTime_short(double sec, bool show_icon, int needUnitNum, bool removeSecond);

@@ -24,6 +24,8 @@ class data_currency_element : public data_element {
   // Its inline sprite tag.
   std::string quad() const;
   std::string toStringFormat(double num, bool withIcon, bool withColor = false) const;
+  // Rounded up where the amount's form cuts, so that it never looks affordable when it is not.
+  std::string price_toStringFormat(double num, bool withIcon) const;
 
   bool check_quest_condition() const;
   bool check_rank_condition() const;

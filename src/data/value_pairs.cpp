@@ -32,6 +32,10 @@ std::string CurNumPair::toStringFormat(bool withIcon) const {
   return currency ? currency->toStringFormat(num, withIcon) : std::string();
 }
 
+std::string CurNumPair::price_toStringFormat(bool withIcon) const {
+  return currency ? currency->price_toStringFormat(num, withIcon) : std::string();
+}
+
 ItemNumPair::ItemNumPair(std::string_view name, int count)
     : element(data::ins->item->Get_element(name, false)), num(count) {}
 

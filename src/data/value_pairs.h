@@ -16,6 +16,8 @@ struct CurNumPair {
   double num = 0;
 
   std::string toStringFormat(bool withIcon) const;
+  // As a price: see data_currency_element::price_toStringFormat.
+  std::string price_toStringFormat(bool withIcon) const;
   bool operator==(const CurNumPair&) const = default;
 };
 

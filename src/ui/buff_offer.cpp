@@ -17,7 +17,7 @@ void BuffOffer::ask(const std::string& duration) const {
     play_sfx("sfx_fx_skill");
     Refresher::UI.raise();
   };
-  confirm("warning_shop_special_buff", buy, {price.toStringFormat(true), duration});
+  confirm("warning_shop_special_buff", buy, {price.price_toStringFormat(true), duration});
 }
 
 }  // namespace reeflark

@@ -49,7 +49,7 @@ void skin_card::Show(std::string_view line, bool available) {
 void skin_card::Show_Price(const CurNumPair& price) {
   const bool owned = player::ins->skin->owns(Data());
   button->interactable = !owned;
-  Show(owned ? stringFormat::get_language("skin_owned") : price.toStringFormat(true), !owned);
+  Show(owned ? stringFormat::get_language("skin_owned") : price.price_toStringFormat(true), !owned);
   marks->show(Data()->rank_min, Data()->rank_max);
 }
 

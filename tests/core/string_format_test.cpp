@@ -34,6 +34,26 @@ TEST(BigNumbers, AreCutNotRoundedAndSkipTheUnitSs) {
   EXPECT_EQ(stringFormat::bigNum_toString(1e12F), with_unit("1.00", "t"));
 }
 
+// So that a price that reads no more than a purse is no more than it.
+TEST(BigNumbers, PricesAreRoundedUpAtTheirLastShownDigit) {
+  const std::pair<double, std::string> cases[] = {
+      {0, "0"},
+      {84, "84"},
+      {82.25, "83"},
+      {999.5, with_unit("1.00", "k")},
+      {1230, with_unit("1.23", "k")},
+      {1230.5, with_unit("1.24", "k")},
+      {45678, with_unit("45.68", "k")},
+      {99999, with_unit("100.00", "k")},
+      {999999, with_unit("1.00", "m")},
+      {1e15 + 1e10, with_unit("1.01", "aa")},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(stringFormat::bigNum_toString_up(number), text) << number;
+  for (const double purse : {84.2, 1999.9, 45678.9}) {
+    EXPECT_NE(stringFormat::bigNum_toString(purse), stringFormat::bigNum_toString_up(purse + 0.3)) << purse;
+  }
+}
+
 TEST(Placeholders, TakeNumberFormatsAndNeverActAsPrintf) {
   EXPECT_EQ(format_text("{1:D2}:{0} {{%s}} {7} {", {"a{0}", 5}), "05:a{0} {%s} {7} {");
   EXPECT_EQ(format_text("{0} {0:F2} {1:N0} {2:0.##} {2:000} {0:P0}", {0.125F, 1234567, 2.5}),

@@ -64,7 +64,7 @@ void ui_popup_skin::Open(const data_skin_element* shown, State how) {
   panel_from->set_active(!owned && !for_sale);
   if (for_sale) {
     const CurNumPair price = for_event ? CurNumPair{skin->events->currency, skin->events->skin_price} : skin->price;
-    button_buy->show(price.toStringFormat(true), player::ins->currency->Can_Use(price));
+    button_buy->show(price.price_toStringFormat(true), player::ins->currency->Can_Use(price));
   } else if (!owned) {
     text_from->set_text(skin->from());
   }

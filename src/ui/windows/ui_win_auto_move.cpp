@@ -111,7 +111,7 @@ void ui_win_autoMove::OnClick_Start() {
 
 void ui_win_autoMove::OnClick_Add_Autosell() {
   confirm("warning_buy_simple", [this] { OnClick_Add_Autosell_fast(); },
-          {ticket_price().toStringFormat(true), one_ticket().toStringFormat(true)});
+          {ticket_price().price_toStringFormat(true), one_ticket().toStringFormat(true)});
 }
 
 void ui_win_autoMove::OnClick_Add_Autosell_fast() {

@@ -102,7 +102,7 @@ void ui_win_mastery::Refresh_UI() {
   kit::show(button_upgrade, lv < mastery->lv_max());
   if (lv >= mastery->lv_max()) return;
   const CurNumPair price{data::ins->currecny->mastery(), static_cast<double>(mastery->levels[lv].price)};
-  button_upgrade->show(price.toStringFormat(true), wallet().Can_Use(price));
+  button_upgrade->show(price.price_toStringFormat(true), wallet().Can_Use(price));
 }
 
 void ui_win_mastery::OnClick_upgrade() const {

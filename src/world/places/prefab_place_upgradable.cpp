@@ -22,9 +22,9 @@ void prefab_place_upgradable::ask_to_upgrade() {
   const auto agree = [self = engine::Handle(this)] {
     if (self) self->Upgrade();
   };
-  ui::ins->warning->Add(
-      "warning_place_upgrade", "continue", "cancel", agree,
-      TextArgs{price.toStringFormat(true), player::ins->currency->get_currency(price.currency).toStringFormat(true)});
+  ui::ins->warning->Add("warning_place_upgrade", "continue", "cancel", agree,
+                        TextArgs{price.price_toStringFormat(true),
+                                 player::ins->currency->get_currency(price.currency).toStringFormat(true)});
 }
 
 void prefab_place_upgradable::show_price(const data_currency_element& currency, std::string_view amount) {

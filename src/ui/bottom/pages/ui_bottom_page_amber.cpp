@@ -57,10 +57,10 @@ class ui_bottom_page_amber_cell : public ui_view {
     row.set_locked("");
     row.level->set_text(fmt::format("Lv.{}", state.lv_now()));
     row.info->set_text(state.Get_Stat_Info());
-    text_need->set_text(
-        state.lv < place->upgrade_manager.lv_max_now()
-            ? fmt::format("{} : {}", stringFormat::get_language("next"), state.Upgrade_need().toStringFormat(true))
-            : capped_text(place->upgrade_manager));
+    text_need->set_text(state.lv < place->upgrade_manager.lv_max_now()
+                            ? fmt::format("{} : {}", stringFormat::get_language("next"),
+                                          state.Upgrade_need().price_toStringFormat(true))
+                            : capped_text(place->upgrade_manager));
     kit::show(button_refund, state.lv > 0);
   }
 

@@ -28,7 +28,7 @@ class ui_bottom_page_dimension_cell : public ui_cell<const data_enhance_element*
     const bool capped = stat().isLvMax();
     const CurNumPair price = stat().Upgrade_need();
     row.buy->button->interactable = !capped;
-    row.buy->show(capped ? capped_text(rules) : price.toStringFormat(true), !capped && wallet().Can_Use(price));
+    row.buy->show(capped ? capped_text(rules) : price.price_toStringFormat(true), !capped && wallet().Can_Use(price));
   }
 
   void OnClick_Upgrade() const {

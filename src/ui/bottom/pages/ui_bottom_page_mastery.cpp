@@ -43,7 +43,7 @@ class ui_bottom_page_mastery_cell : public ui_cell<Mastery> {
     row.buy->button->interactable = !mastered;
     if (mastered) return row.buy->show(kMaxText, false);
     const CurNumPair price{data::ins->currecny->mastery(), static_cast<double>(Data()->levels[lv].price)};
-    row.buy->show(price.toStringFormat(true), wallet().Can_Use(price));
+    row.buy->show(price.price_toStringFormat(true), wallet().Can_Use(price));
   }
 
   kit::UpgradeRow row;

@@ -85,7 +85,7 @@ class ui_bottom_page_skill_element : public ui_view {
     row.info->set_code("info_" + mySkill->name, {mult * 100});
 
     const double need = skills().Get_mana_need(mySkill);
-    row.buy->show(data::ins->currecny->mana()->toStringFormat(need, true),
+    row.buy->show(data::ins->currecny->mana()->price_toStringFormat(need, true),
                   wallet().potion().Can_Use(wallet().potions_to_cover(need)));
     show_switch(button_auto, skills().canAuto(), state().auto_enabled);
     show_switch(button_boost, skills().Get_Boost_enabled(mySkill), state().boost_enabled);
@@ -145,7 +145,7 @@ class ui_bottom_page_skill_buff : public ui_view {
     show_time(row, left > 0 ? stringFormat::sec_toTime_short(left, true, 2, true) : "");
     for (const auto& [offer, button] : offers) {
       button->caption->set_text(duration(offer, false));
-      button->show(offer.price.toStringFormat(true), wallet().Can_Use(offer.price));
+      button->show(offer.price.price_toStringFormat(true), wallet().Can_Use(offer.price));
     }
   }
 

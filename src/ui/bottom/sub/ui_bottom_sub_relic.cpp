@@ -66,13 +66,13 @@ void ui_bottom_sub_relic::Build(kit::Ui root) {
 
 void ui_bottom_sub_relic::Refresh_UI() {
   kit::show(panel, player::ins->ship->isPlace(data::ins->place->dic.at("place_special_003")));
-  button_random->show(draw_price().toStringFormat(true), wallet().Can_Use(draw_price()));
+  button_random->show(draw_price().price_toStringFormat(true), wallet().Can_Use(draw_price()));
 }
 
 void ui_bottom_sub_relic::OnClick_random_withWarn() {
   if (!wallet().Can_Use(draw_price())) return refuse("alert_no_currency");
   confirm("warning_relic_random", [this] { OnClick_random(); },
-          {draw_price().toStringFormat(true), player_relic::RANDOM_NUM});
+          {draw_price().price_toStringFormat(true), player_relic::RANDOM_NUM});
 }
 
 void ui_bottom_sub_relic::OnClick_random() {

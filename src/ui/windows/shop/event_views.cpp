@@ -58,7 +58,7 @@ void ui_win_events_skin::Build(kit::Ui root) {
 void ui_win_events_skin::Refresh_UI() {
   const CurNumPair price{events->currency, POTION_EVENTS_PRICE};
   cells->Use_withList(events->skins());
-  button_potion->show(price.toStringFormat(true), wallet().Can_Use(price));
+  button_potion->show(price.price_toStringFormat(true), wallet().Can_Use(price));
   text_date->set_code("events_date", time_left(*events));
   text_currency->set_text(events->currency->quad() + ' ' + balance_text(events->currency));
 }
@@ -73,7 +73,7 @@ void ui_win_events_skin::Click_potion() const {
     wallet().potion().Add(1, kWorldOrigin, true);
     Refresher::UI.raise();
   };
-  confirm("warning_buy", buy, {price.toStringFormat(true)});
+  confirm("warning_buy", buy, {price.price_toStringFormat(true)});
 }
 
 void ui_win_events_002::Build(kit::Ui root) {

@@ -42,7 +42,7 @@ void ui_win_shop_special_buff::Refresh_UI() {
   row.name->set_code("skill_buff");
   row.level->set_text(stringFormat::sec_toTime_short(offer.time_buff, true, 1, true));
   row.info->set_code("skill_buff_info");
-  row.buy->show(offer.price.toStringFormat(true), wallet().Can_Use(offer.price));
+  row.buy->show(offer.price.price_toStringFormat(true), wallet().Can_Use(offer.price));
 }
 
 void ui_win_shop_special_potions::Build(kit::Ui root) {
@@ -58,7 +58,7 @@ void ui_win_shop_special_potions::Build(kit::Ui root) {
   exchange.img_currency_target = row.icon;
 }
 
-void ui_win_shop_special_potions::Refresh_UI() { buy_->show(pay_.toStringFormat(true), wallet().Can_Use(pay_)); }
+void ui_win_shop_special_potions::Refresh_UI() { buy_->show(pay_.price_toStringFormat(true), wallet().Can_Use(pay_)); }
 
 void ui_win_shop_special_vip_skin::Build(kit::Ui root) {
   listen = kit::Listen::always;

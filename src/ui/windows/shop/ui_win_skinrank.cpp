@@ -40,7 +40,7 @@ class ui_win_skinrank_cell : public ui_cell<Skin> {
     row.icon->sprite = Data()->icon();
     row.name->set_code(Data()->name);
     row.info->set_text(wardrobe().stats_toString(Data()));
-    row.buy->show(next_price(Data()).toStringFormat(true), wallet().Can_Use(next_price(Data())));
+    row.buy->show(next_price(Data()).price_toStringFormat(true), wallet().Can_Use(next_price(Data())));
     icon_rank->show(wardrobe().Get_Rank(Data()), Data()->rank_max);
   }
 
@@ -48,7 +48,7 @@ class ui_win_skinrank_cell : public ui_cell<Skin> {
 
   void Click_Upgrade() const {
     confirm("warning_skinrank", [skin = Data()] { wardrobe().Upgrade(skin); },
-            {next_price(Data()).toStringFormat(true)});
+            {next_price(Data()).price_toStringFormat(true)});
   }
 
   kit::UpgradeRow row;
