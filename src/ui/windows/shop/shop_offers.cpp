@@ -46,19 +46,21 @@ void ui_win_shop_special_buff::Refresh_UI() {
 }
 
 void ui_win_shop_special_potions::Build(kit::Ui root) {
-  const kit::UpgradeRow row(root, get_.currency->icon, Tone::purple);
-  row.name->set_code(get_.currency->name);
-  row.info->set_code("shop_potions_info");
-  buy_ = kit::Ui(*row.controls).price_button("buy_potions", "", [this] { exchange_->Click_Button(); });
+  row_ = {root, get_.currency->icon, Tone::purple};
+  buy_ = kit::Ui(*row_.controls).price_button("buy_potions", "", [this] { exchange_->Click_Button(); });
   // On the button, so that the potions fly from it.
   auto& exchange = buy_->node().add<ui_currency_exchange>(pay_, get_);
   exchange_ = &exchange;
   exchange.text_currency_from = buy_->price;
-  exchange.text_currency_target = row.level;
-  exchange.img_currency_target = row.icon;
+  exchange.text_currency_target = row_.level;
+  exchange.img_currency_target = row_.icon;
 }
 
-void ui_win_shop_special_potions::Refresh_UI() { buy_->show(pay_.price_toStringFormat(true), wallet().Can_Use(pay_)); }
+void ui_win_shop_special_potions::Refresh_UI() {
+  row_.name->set_code(get_.currency->name);
+  row_.info->set_code("shop_potions_info");
+  buy_->show(pay_.price_toStringFormat(true), wallet().Can_Use(pay_));
+}
 
 void ui_win_shop_special_vip_skin::Build(kit::Ui root) {
   listen = kit::Listen::always;

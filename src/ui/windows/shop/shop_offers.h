@@ -48,6 +48,7 @@ class ui_win_shop_special_potions : public ui_view {
   void Build(kit::Ui root) override;
 
   const CurNumPair pay_, get_;
+  kit::UpgradeRow row_;
   kit::PriceButton* buy_ = nullptr;
   ui_currency_exchange* exchange_ = nullptr;
 };
