@@ -26,7 +26,7 @@ bool next_hit_is_critical(float& build_up) {
 bool tips_wanted() { return addon::ins->setting->tip() == 1; }
 
 void show_tip(std::string_view code, float seconds) {
-  if (tips_wanted()) ui::ins->alert->alert(code, seconds, false);
+  if (tips_wanted()) ui::ins->alert->tip(code, seconds);
 }
 
 bool before_first_catch() {

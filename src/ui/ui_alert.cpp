@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/addon_setting.h"
+#include "cutscene/player_cutscene.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/walk.h"
@@ -26,6 +27,7 @@
 #include "ui/ui.h"
 #include "ui/ui_global_tab.h"
 #include "ui/ui_popup.h"
+#include "ui/ui_warning.h"
 #include "ui/ui_win.h"
 #include "world/map.h"
 
@@ -157,7 +159,38 @@ void ui_alert::wake() {
 }
 
 void ui_alert::late_update() {
-  if (isPlaying_) keep_clear();
+  if (!isPlaying_) return;
+  if (showing_tip_ && sea_hidden()) {
+    showing_tip_ = false;
+    alert_close();
+  }
+  keep_clear();
+}
+
+bool ui_alert::sea_hidden() const {
+  const bool something_open = ui::ins->window->isOpening() || ui::ins->popup->isPlaying() ||
+                              ui::ins->warning->isOpened() || shown_card(*layer_, myCanvas->node());
+  if (something_open || cam::ins->mode_now != cam::mode::main || player::ins->cutscene->busy()) return true;
+  const std::optional<engine::Bounds> page = open_page();
+  const std::optional<Band> band = page ? band_of(*layer_, *page) : std::nullopt;
+  const engine::Rect* banner = engine::Rect::of(myCanvas->node());
+  return band && banner && band->top - kit::kGap - banner->extent().y < kTopRoom;
+}
+
+void ui_alert::tip(std::string_view code, float time) {
+  if (pause_) return;
+  cor_waiting_tip_.stop();
+  cor_waiting_tip_ = start_routine(IE_Waiting_Tip(std::string(code), time));
+}
+
+engine::Routine ui_alert::IE_Waiting_Tip(std::string code, float time) {
+  const game::state asked_in = game::ins->state_now();
+  while (sea_hidden()) {
+    co_await engine::next_frame();
+    if (game::ins->state_now() != asked_in) co_return;
+  }
+  alert(code, time, false);
+  showing_tip_ = true;
 }
 
 void ui_alert::keep_clear() {
@@ -216,6 +249,7 @@ void ui_alert::alert(std::string_view code, float time, bool isError) {
 
 void ui_alert::start_alert(std::string text, float time, bool isError) {
   if (pause_) return;
+  showing_tip_ = false;
   if (isError) sound::ins->Play_Sfx("sfx_pop_neg");
   myText->color = isError ? kit::kShort : kit::kWhite;
   cor_alert_.stop();
@@ -275,8 +309,7 @@ engine::Routine ui_alert::IE_Tip() {
     while (ui::ins->popup->isPlaying()) co_await engine::next_frame();
     while (pause_) co_await engine::next_frame();
     co_await engine::seconds(routine_time);
-    // A tip speaks of the sea, which an open window hides, and would sit over the window's title.
-    while (ui::ins->window->isOpening()) co_await engine::next_frame();
+    while (sea_hidden()) co_await engine::next_frame();
     show_tip();
   }
 }
@@ -284,12 +317,12 @@ engine::Routine ui_alert::IE_Tip() {
 void ui_alert::show_tip() {
   const int setting = addon::ins->setting->tip();
   if (setting == kRandomTips && !routine_codes.empty()) {
-    alert(routine_codes[engine::world().visual_random.range(0, int(routine_codes.size()))], kTipTime, false);
+    tip(routine_codes[engine::world().visual_random.range(0, int(routine_codes.size()))], kTipTime);
   }
   if (setting != kContextTips) return;
   const game::state state = game::ins->state_now();
-  if (state == game::state::idle && !player::ins->ship->isHarbor()) alert("alert_tip_fish_idle", kTipTime, false);
-  if (state == game::state::sleep) alert("alert_tip_sleep", kTipTime, false);
+  if (state == game::state::idle && !player::ins->ship->isHarbor()) tip("alert_tip_fish_idle", kTipTime);
+  if (state == game::state::sleep) tip("alert_tip_sleep", kTipTime);
 }
 
 }  // namespace reeflark

@@ -32,6 +32,11 @@ class ui_alert : public engine::Component {
   void alert(std::string_view code, bool isError);
   void alert(std::string_view code, bool isError, const TextArgs& options);
   void alert(std::string_view code, float time, bool isError);
+  // A tip about the fishing at hand. It waits while something that the player has open hides the sea, and is dropped
+  // if the fishing loop has moved on by then; one that is showing gives way as soon as something opens.
+  void tip(std::string_view code, float time);
+  // A window, popup, dialog or scene is open, or the map or another view; or a page leaves no room above it.
+  bool sea_hidden() const;
   void start_alert(std::string text, float time, bool isError);
   void alert_close();
 
@@ -49,6 +54,7 @@ class ui_alert : public engine::Component {
   engine::Routine IE_Show(std::string text, float time);
   engine::Routine IE_Hide();
   engine::Routine IE_Tip();
+  engine::Routine IE_Waiting_Tip(std::string code, float time);
   void show_tip();
   void set_scale(float scale);
   bool step_towards(float target);
@@ -59,8 +65,10 @@ class ui_alert : public engine::Component {
   engine::Node* layer_;
   bool pause_ = false;
   bool isPlaying_ = false;
+  bool showing_tip_ = false;
   engine::RoutineHandle cor_alert_;
   engine::RoutineHandle cor_tip_;
+  engine::RoutineHandle cor_waiting_tip_;
 };
 
 }  // namespace reeflark

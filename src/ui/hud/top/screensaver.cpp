@@ -24,7 +24,8 @@ void ui_top_screensaver::OnClick() {
 void ui_screensaver_text_mover::start() { initial_position = node().get_or_add<engine::Rect>().offset; }
 
 void ui_screensaver_text_mover::update() {
-  constexpr double kDrift = 100;
+  // Below the middle of the screen, where the bird does not fly.
+  constexpr double kDrift = 60;
   const auto lift = static_cast<float>(kDrift * std::sin(engine::world().time.elapsed));
   engine::Rect::of(node())->offset = initial_position + engine::Vec2(0, lift);
 }

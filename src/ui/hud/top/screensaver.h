@@ -13,7 +13,8 @@ class ui_top_screensaver : public ui_view {
   void Build(kit::Ui root) override;
 };
 
-// Keeps the screensaver's caption drifting, so that it does not burn into the screen.
+// Keeps the screensaver's caption drifting up and down about where it was placed, so that it does not burn into the
+// screen.
 class ui_screensaver_text_mover : public engine::Component {
  public:
   void start() override;
