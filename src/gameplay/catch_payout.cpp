@@ -29,6 +29,7 @@
 #include "player/player_quest.h"
 #include "player/player_quest_group.h"
 #include "player/player_record.h"
+#include "player/player_ship.h"
 #include "player/shortcuts.h"
 #include "ui/ui.h"
 #include "ui/ui_popup.h"
@@ -55,6 +56,14 @@ void start_quest(const data_quest_element* quest) {
 }
 
 void start_quest(std::string_view name) { start_quest(data::ins->quest->quest_dic.find(name)); }
+
+// What the tip of a catch by hand promises: the loop goes on to the next cast, unless the ship stands where nothing can
+// be fished or a scene reels the line in first.
+bool casts_again_by_itself(const data_fish_element& fish) {
+  const player_cutscene& scenes = *player::ins->cutscene;
+  const bool scene_follows = fish.cutscene && !scenes.has_seen(fish.cutscene);
+  return !scene_follows && !scenes.busy() && !game::ins->forceIdle && !player::ins->ship->isUnFishable();
+}
 
 void start_event_quest() {
   if (player::ins->character->rank() >= kEventQuestRank) start_quest(addon::ins->www->events_quest());
@@ -135,7 +144,7 @@ void catch_payout::land_common() {
   use_up_place();
   if (automatic) {
     show_tip("alert_tip_fish_success_auto", kShortTip);
-  } else {
+  } else if (casts_again_by_itself(*fish)) {
     show_tip("alert_tip_fish_success", kLongTip);
   }
 
