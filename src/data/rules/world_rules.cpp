@@ -1,5 +1,8 @@
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "data/data.h"
 #include "data/data_craft.h"
@@ -116,6 +119,30 @@ void check_tutorials(ContentProblems& problems) {
   }
 }
 
+// A rank reached brings its own card and its boss's card, and each quest that starts with it and its tutorial pops up
+// after them: more than two of these, and a new player closes card after card before fishing again.
+constexpr size_t kMostStartsOfARank = 2;
+
+void check_rank_starts(ContentProblems& problems) {
+  using Condition = DimensionalConditionChecker::Condition_Type;
+  std::map<int, std::vector<const data_element*>> starts;
+  for (const data_quest_element* quest : data::ins->quest->quest_list()) {
+    if (quest->init_condition.init_type != QuestInitCondition::QuestInitType::Achieve_Rank) continue;
+    for (const auto& condition : quest->init_condition.condition_checker.conditions) {
+      if (condition.type == Condition::Rank_Base_Over) starts[condition.target_rank].push_back(quest);
+    }
+  }
+  for (const data_tutorial_element* tutorial : data::ins->tutorial->dic) {
+    if (tutorial->activate_on_rank_reached && tutorial->target_popup_dimension != Dimension_Type::Parallel) {
+      starts[tutorial->popup_rank].push_back(tutorial);
+    }
+  }
+  for (const auto& [rank, entries] : starts) {
+    problems.require(entries.size() <= kMostStartsOfARank, *entries.back(),
+                     fmt::format("rank {} already starts {} quests and tutorials", rank, kMostStartsOfARank));
+  }
+}
+
 }  // namespace
 
 void check_world(ContentProblems& problems) {
@@ -124,6 +151,7 @@ void check_world(ContentProblems& problems) {
   check_fish(problems);
   check_events(problems);
   check_tutorials(problems);
+  check_rank_starts(problems);
   for (const data_quest_element* quest : data::ins->quest->quest_list()) {
     problems.require(!quest->task.isExist() || quest->task.num >= 1, *quest, "a task needs at least 1");
   }
