@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 
 #include "engine/base/log.h"
@@ -18,10 +19,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The real file system, on which every write, sync and removal fails from some step on.
+// The real file system, on which every write, sync and removal fails from some step on; or on which the process is
+// killed at that step.
 class FailingDisk {
  public:
   static inline int steps_left = 0;
+  static inline bool kills = false;
 
   explicit FailingDisk(int error_code) {
     error = error_code;
@@ -45,7 +48,11 @@ class FailingDisk {
     const sqlite3_io_methods* real;
   };
 
-  static bool fails() { return --steps_left < 0; }
+  static bool fails() {
+    if (--steps_left >= 0) return false;
+    if (kills) raise(SIGKILL);
+    return true;
+  }
   static const sqlite3_io_methods& real_methods(sqlite3_file* file) {
     return *static_cast<const Methods*>(file->pMethods)->real;
   }
@@ -178,6 +185,36 @@ TEST_F(Store, AFailureAtAnyStepOfAFlushIsAnnouncedAndLosesNothing) {
       if (error != SQLITE_FULL) EXPECT_THAT(troubles, testing::Each(StoreTrouble::other));
     }
   }
+}
+
+// From the start of the store, through its first write, to the end of a flush.
+TEST_F(Store, AKillAtAnyWriteStepLeavesTheOldOrTheNewSaveWhole) {
+  const FailingDisk disk(SQLITE_IOERR_WRITE);
+  int step = 0;
+  for (bool finished = false; !finished; ++step) {
+    put(old_save);
+    const pid_t child = fork();
+    if (child == 0) {
+      FailingDisk::kills = true;
+      FailingDisk::steps_left = step;
+      Preferences preferences(directory.path());
+      preferences.set_string("save", new_save);
+      preferences.set_string("twin", new_save);
+      _exit(preferences.flush() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    finished = WIFEXITED(status);
+    ASSERT_TRUE(finished || WTERMSIG(status) == SIGKILL) << step;
+    const Preferences reopened(directory.path());
+    EXPECT_FALSE(reopened.set_aside()) << step;
+    // A kill after the commit reached the disk keeps the new save.
+    EXPECT_TRUE(reopened.get_string("save") == new_save || (!finished && reopened.get_string("save") == old_save))
+        << step;
+    EXPECT_TRUE(reopened.get_string("twin") == reopened.get_string("save")) << step;
+  }
+  RecordProperty("write_steps_killed", step - 1);
+  EXPECT_GT(step, 10);
 }
 
 TEST_F(Store, ADamagedDatabaseIsSetAsideUntouchedUnderANewName) {
