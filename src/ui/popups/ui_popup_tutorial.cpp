@@ -14,6 +14,7 @@ namespace reeflark {
 void ui_popup_tutorial::Build(kit::Ui /*root*/) {
   const kit::Ui body = Card("", "help", 312);
   text_title = title();
+  corner_close = node().find("panel/close");
   Content = body.add<kit::PopIn>("picture").size(280, 170);
   const auto info = body.label("info", kit::kParagraph.sized(12.5F)).height(68);
   info.node().add<kit::PopIn>();
@@ -61,7 +62,9 @@ void ui_popup_tutorial::Open_Page(int no) {
   text_info->set_code(fmt::format("{}_{:03}", code, page_now));
   text_page->set_text(fmt::format("{} / {}", page_now + 1, page_cnt));
   button_next->set_active(page_now < page_cnt - 1);
+  // Only once the last page has been reached may the player leave, by either close.
   button_close->set_active(page_now == page_cnt - 1);
+  corner_close->set_active(page_now == page_cnt - 1);
   button_before->interactable = page_now > 0;
   Content->get<kit::PopIn>()->play();
   text_info->node().get<kit::PopIn>()->play();

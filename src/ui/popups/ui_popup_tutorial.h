@@ -22,6 +22,7 @@ class ui_popup_tutorial : public popup_view {
   engine::Node* Content = nullptr;
   engine::Node* button_next = nullptr;
   engine::Node* button_close = nullptr;
+  engine::Node* corner_close = nullptr;
   ui_button* button_before = nullptr;
   HyperText* text_title = nullptr;
   HyperText* text_info = nullptr;
