@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/host/device.h"
 #include "engine/input/input.h"
 #include "engine/scene/registry.h"
 #include "engine/widgets/label.h"
@@ -23,8 +24,9 @@ constexpr float kPictureTime = 9;
 
 }  // namespace
 
+// A "p" typed into a text field is a letter, not the key.
 void TolvarCreditController::update() {
-  if (engine::input().key_down("p")) startCreditCutscene();
+  if (engine::input().key_down("p") && !engine::device().text_input) startCreditCutscene();
 }
 
 void TolvarCreditController::on_disable() {

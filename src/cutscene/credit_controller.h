@@ -11,7 +11,7 @@ class Label;
 
 namespace reeflark {
 
-// A roll of numbered pictures, started by the P key.
+// A roll of numbered pictures, started by the P key wherever the game is.
 class TolvarCreditController : public engine::Component {
  public:
   engine::Handle<engine::Node> screen;  // shown for as long as the roll runs

@@ -81,8 +81,6 @@ void build_interface(engine::Node& scene, const Launch& launch) {
   const kit::Ui global_hud = add_hud(root, global);
   root.start_screen = global.add<ui_start>("title").hidden();
   root.start_screen->add<ui_safearea_topbottom>();
-  // Here, so that its key does nothing once the player is fishing or typing.
-  engine::instantiate_required("Prefab/cutscene/credit_roll", *root.start_screen);
   const kit::Made<ui_win> windows = global.add<ui_win>("windows");
   root.window = windows;
   windows->canvasGroup = &windows.node().add<engine::Group>();
@@ -91,6 +89,8 @@ void build_interface(engine::Node& scene, const Launch& launch) {
   root.warning = &node.add<ui_warning>(global.node());
   root.loading = &node.add<ui_loading>(global.node());
   root.alert = &node.add<ui_alert>(global.node());
+  // On the root, so that its key works in every view mode, over everything else.
+  engine::instantiate_required("Prefab/cutscene/credit_roll", node);
 
   fill_layers({root, add_hud(root, *root.mainUI), global_hud, windows, overlay}, launch);
 }
