@@ -21,12 +21,22 @@ ENGINE_COMPONENT(PlatformEnabler) {
 
 ENGINE_COMPONENT(InitializeEngineServices) { type.field("environment", &InitializeEngineServices::environment); }
 
-void DestroyOnGlobalBuild::start() { node().destroy(); }
+namespace {
+
+// Hidden at once, so that it is not drawn in the frame at whose end it goes.
+void remove(engine::Node& object) {
+  object.set_active(false);
+  object.destroy();
+}
+
+}  // namespace
+
+void DestroyOnGlobalBuild::start() { remove(node()); }
 
 void DestroyOnTesterMode::start() {
   if (!Main::ins->BuildOptions.TesterMod) return;
   MyDebug::Log("Tester Mode Destroying : " + node().name);
-  node().destroy();
+  remove(node());
 }
 
 void PlatformEnabler::wake() { node().set_active(Android); }

@@ -24,7 +24,8 @@ class ui_win : public engine::Component {
   ui_win_alchemy* alchemy = nullptr;
   ui_win_mastery* mastery = nullptr;
   ui_win_chat* sendbird_global = nullptr;
-  ui_win_chat_china* sendbird_china = nullptr;
+  // Gone once the scene has started, in the global edition that this program is.
+  engine::Handle<ui_win_chat_china> sendbird_china;
   ui_win_base* shop = nullptr;
   // Tester builds destroy some.
   std::vector<engine::Handle<ui_win_base>> windows;

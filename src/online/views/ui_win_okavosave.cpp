@@ -1,5 +1,6 @@
 #include "online/views/ui_win_okavosave.h"
 
+#include "core/build_markers.h"
 #include "core/main_hub.h"
 #include "engine/host/device.h"
 #include "online/account.h"
@@ -54,6 +55,7 @@ void ui_win_okavosave::Build_Transfer(const kit::Ui& body) {
   const kit::Ui links = body.row("new_edition");
   links.text_button("launch", "transfer_launch", Tone::blue, [this] { ClickAppLuncher(); }).grow();
   links.text_button("store", "transfer_store", Tone::cream, [this] { ClickAppLuncherToNew(); }).grow();
+  links.node().add<DeActivateOnChinaBuild>();
   obj_notTaptap = {links};
   obj_taptap = {body.caption("transfer_china", kit::kNote.centered().wrapped())};
 }

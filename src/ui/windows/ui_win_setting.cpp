@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/addon_setting.h"
+#include "core/build_markers.h"
 #include "core/main_hub.h"
 #include "engine/base/enum_names.h"
 #include "engine/widgets/slider.h"
@@ -107,7 +108,11 @@ void ui_win_setting::Build_Game(kit::Ui page) {
       [] { return static_cast<int>(std::ranges::find(kPopupModes, settings().popup()) - kPopupModes.begin()); },
       [](int no) { settings().set_popup(kPopupModes.at(no)); });
   add_toggle(page, "fast_upgrade", &addon_setting::fast_upgrade, &addon_setting::set_fast_upgrade);
-  add_toggle(page, "autosave", &addon_setting::autosave, &addon_setting::set_autosave);
+  // A tester build never saves to the cloud by itself.
+  add_toggle(page, "autosave", &addon_setting::autosave, &addon_setting::set_autosave)
+      ->node()
+      .parent()
+      ->add<DestroyOnTesterMode>();
   add_toggle(page, "vibrate", &addon_setting::vibrate, &addon_setting::set_vibrate)->on_change.add(*this, [](bool) {
     settings().Vibrate_Play();
   });
@@ -142,7 +147,9 @@ engine::Toggle* ui_win_setting::add_toggle(kit::Ui page, std::string_view name, 
     (settings().*set)(on);
     Refreshser();
   });
-  redraws_.emplace_back([=] { toggle->set_on((settings().*get)()); });
+  redraws_.emplace_back([=, kept = engine::Handle<engine::Toggle>(toggle)] {
+    if (kept) kept->set_on((settings().*get)());
+  });
   return toggle;
 }
 

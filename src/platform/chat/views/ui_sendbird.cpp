@@ -1,6 +1,5 @@
 #include "platform/chat/views/ui_sendbird.h"
 
-#include "core/main_hub.h"
 #include "online/addon.h"
 #include "online/prompts.h"
 #include "platform/chat/addon_chat.h"
@@ -50,9 +49,7 @@ void ui_sendbird::update() {
 void ui_sendbird::Open_Window() {
   if (player::ins->character->base_rank() < kRankToChat) return prompts::complain("alert_addon_sendbird_needRank");
   if (!addon::ins->social->isConnected()) return addon::ins->social->SignIn();
-  const ui_win& windows = *ui::ins->window;
-  (Main::ins->BuildOptions.China_Build ? windows.sendbird_china->node() : windows.sendbird_global->node())
-      .set_active(true);
+  ui::ins->window->sendbird_global->node().set_active(true);
 }
 
 }  // namespace reeflark
