@@ -1,3 +1,4 @@
+#include "engine/host/device.h"
 #include "online/addon.h"
 #include "platform/chat/addon_chat.h"
 #include "platform/chat/chat_line.h"
@@ -86,6 +87,27 @@ TEST_F(ChatTest, TheBlockListHoldsAHundredAndOneAcrossRuns) {
   EXPECT_THAT(stored("sendbird_ban"), testing::StartsWith(R"([ {"id":"0", "nickname":"Bob"}, )"));
   EXPECT_TRUE(chat().Has_Ban("100"));
   EXPECT_FALSE(chat().Has_Ban("101"));
+}
+
+// Until a connection has worked, a change of network gives the attempt up; after that it is left to the service.
+TEST_F(ChatTest, AChangeOfNetworkEndsOnlyAFirstAttempt) {
+  using engine::Reachability;
+  start_at_rank(5);
+  stand_in<LocalChat>().answers_logins = false;
+  chat().Connect([] {}, [](auto&) {});
+  wait(25);
+  EXPECT_TRUE(chat().isConnecting());
+  engine::device().network = Reachability::mobile_data;
+  wait(11);
+  EXPECT_EQ(chat().state, addon_chat::State::Disconnected);
+
+  stand_in<LocalChat>().answers_logins = true;
+  EXPECT_EQ(join("a<b"), "");
+  for (const Reachability reading : {Reachability::none, Reachability::local_network}) {
+    engine::device().network = reading;
+    wait(11);
+    EXPECT_TRUE(chat().isConnected());
+  }
 }
 
 }  // namespace

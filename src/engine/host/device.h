@@ -7,6 +7,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
+#include "engine/host/reachability.h"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct Device {
   std::string language = "en";  // "ko", "ja", "zh", ...
   std::string region = "US";    // "DE", "TW", ...
   int gles_version = 3;
-  bool network_reachable = true;
+  Reachability network = Reachability::local_network;
   double unix_time = 1'750'000'000;  // the wall clock, set before each frame
   int utc_offset = 0;                // seconds east of UTC
 

@@ -9,6 +9,7 @@
 
 #include "engine/base/log.h"
 #include "engine/host/device.h"
+#include "engine/host/reachability.h"
 #include "engine/input/input.h"
 #include "engine/render/picture.h"
 #include "engine/render/renderer.h"
@@ -97,6 +98,10 @@ void WindowHost::read_facts() {
   side_bar_ = std::max(0, pixel_size_.x - ceil_to_int(float(pixel_size_.y) * kWidestScreen)) / 2;
 
   Device& facts = device();
+  if (const Clock::time_point now = Clock::now(); now >= next_network_reading_) {
+    facts.network = read_reachability();
+    next_network_reading_ = now + std::chrono::seconds(1);
+  }
   facts.screen_size = {pixel_size_.x - 2 * side_bar_, pixel_size_.y};
   facts.dpi = float(pixel_size_.y) / kPhoneInches;
   facts.unix_time = Seconds(std::chrono::system_clock::now().time_since_epoch()).count();

@@ -5,6 +5,8 @@
 // request does.
 #pragma once
 
+#include <chrono>
+
 #include "engine/host/display.h"
 #include "engine/scene/world.h"
 
@@ -41,7 +43,8 @@ class WindowHost : public Object {
   bool focused_ = true;
   bool visible_ = true;
   std::optional<bool> vertical_sync_;
-  std::vector<std::optional<int64_t>> fingers_;  // by the number that the world knows them by
+  std::vector<std::optional<int64_t>> fingers_;                 // by the number that the world knows them by
+  std::chrono::steady_clock::time_point next_network_reading_;  // listing the interfaces each frame would be waste
 };
 
 }  // namespace engine

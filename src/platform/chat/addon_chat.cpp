@@ -47,9 +47,9 @@ void addon_chat::on_quit() {
 // Once a connection has worked, a change of network is left to the service's own timeout.
 engine::Routine addon_chat::checkNetworkConnection() {
   while (true) {
-    const bool networkState = engine::device().network_reachable;
+    const engine::Reachability networkState = engine::device().network;
     co_await engine::seconds(kNetworkWatchSeconds);
-    if (!networkState_passCheck && engine::device().network_reachable != networkState) Disconnect();
+    if (!networkState_passCheck && engine::device().network != networkState) Disconnect();
   }
 }
 

@@ -15,7 +15,7 @@ class LocalClient : public ChatClient, public engine::Object {
 
   bool connect(const Login& login) override {
     user_id_ = login.user_id;
-    notices_.emplace_back([this] { listener_.OnConnected(); });
+    if (chat_.answers_logins) notices_.emplace_back([this] { listener_.OnConnected(); });
     return true;
   }
 

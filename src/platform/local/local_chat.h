@@ -14,6 +14,8 @@ class LocalChat : public ChatService {
   engine::Event<const std::string&, const std::string&, const std::string&> on_post;
   // Raise it to cut every client off.
   engine::Event<> on_drop;
+  // Off, a login is never answered, as over a network that has just gone.
+  bool answers_logins = true;
 
   std::unique_ptr<ChatClient> make_client(ChatClient::Listener& listener) override;
 };
