@@ -41,7 +41,7 @@ kit::Ui add_hud(ui& root, const kit::Ui& canvas) {
 }
 
 // One line for each piece that fills the layers.
-void fill_layers([[maybe_unused]] const InterfaceLayers& layers, [[maybe_unused]] const Launch& launch) {
+void fill_layers(const InterfaceLayers& layers, const Launch& launch) {
   // The heads-up display.
   build_hud(layers);
 

@@ -58,7 +58,6 @@ class ContentStore {
 
   // Forgets whatever nothing else refers to.
   void unload_unused();
-  size_t loaded_count() const { return cache_.size(); }
 
  private:
   using Key = std::pair<std::type_index, std::string>;

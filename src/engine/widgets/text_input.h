@@ -22,7 +22,6 @@ class TextInput : public Component, public PointerHandler {
 
   const std::string& text() const { return text_; }
   void set_text(std::string_view text);
-  bool focused() const { return focused_; }
   void focus();
   void end_edit();
 
