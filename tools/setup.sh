@@ -1,12 +1,13 @@
 # Shared by ./play and ./test, which source it from the project's root.
 
+# install_missing_packages LIST...: the packages of each list, such as packages.txt, that are not installed yet.
 install_missing_packages() {
   if ! command -v dpkg-query >/dev/null; then
-    echo "This is not Debian: make sure that the equivalents of packages.txt are installed." >&2
+    echo "This is not Debian: make sure that the equivalents of the packages in $* are installed." >&2
     return
   fi
   local package missing=()
-  for package in $(sed 's/#.*//' packages.txt); do
+  for package in $(sed 's/#.*//' "$@" | sort -u); do
     dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null | grep -q '^installed' || missing+=("$package")
   done
   [ ${#missing[@]} -gt 0 ] || return 0
@@ -19,9 +20,11 @@ install_missing_packages() {
 }
 
 # build PRESET [TARGET...]
+# Configured every time, which takes a second: a tree that ./play made before the packages of the tests were
+# installed then gains its tests and benchmarks once they are.
 build() {
   local preset=$1
   shift
-  [ -f "build/$preset/build.ninja" ] || cmake --preset "$preset" --log-level=WARNING
+  cmake --preset "$preset" --log-level=WARNING >/dev/null
   cmake --build "build/$preset" ${1:+--target "$@"}
 }

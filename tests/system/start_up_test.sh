@@ -18,6 +18,10 @@ save=$(stored player_data)
 refuses --fly "$programs/reeflark" --fly
 refuses --scene "$programs/reeflark" --scene map_editor
 refuses display "$programs/reeflark"
+# A refusal that cannot be shown in a window either says why not, after the line itself.
+said=$(timeout 100 "$programs/reeflark" --report-in-window 2>&1) && fail "it started without a display"
+[[ $said == *display*$'\n'"warning: the failure could not be shown in a window: "?* ]] ||
+  fail "a refusal with no window to show it in said: $said"
 
 start_display
 touch "$scratch/file"

@@ -1,9 +1,14 @@
 #include "engine/host/display.h"
 
 #include <SDL.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/base/log.h"
 
 namespace engine {
 namespace {
@@ -31,7 +36,37 @@ glm::ivec2 fit_desktop(glm::ivec2 size) {
 }  // namespace
 
 void show_failure(const std::string& title, const std::string& message) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
+  // SDL tries one way of showing a box after another, and its error is only the last one's; so each error that it
+  // raises on the way is kept. It draws the box of the X server in a child process, which cannot hand its errors
+  // back and says them at once: that is where a missing font shows.
+  struct Errors {
+    pid_t caller = getpid();
+    std::vector<std::string> seen;
+  } errors;
+  SDL_LogOutputFunction previous_output = nullptr;
+  void* previous_data = nullptr;
+  SDL_LogGetOutputFunction(&previous_output, &previous_data);
+  const SDL_LogPriority previous_priority = SDL_LogGetPriority(SDL_LOG_CATEGORY_ERROR);
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_ERROR, SDL_LOG_PRIORITY_DEBUG);
+  SDL_LogSetOutputFunction(
+      [](void* into, int category, SDL_LogPriority, const char* error) {
+        auto& errors = *static_cast<Errors*>(into);
+        if (category != SDL_LOG_CATEGORY_ERROR) return;
+        if (getpid() != errors.caller) {
+          // The log's lock may have been held by another thread when the child was made.
+          const std::string line = fmt::format("warning: the failure's window could not be drawn: {}\n", error);
+          [[maybe_unused]] const ssize_t written = write(STDERR_FILENO, line.data(), line.size());
+        } else if (errors.seen.empty() || errors.seen.back() != error) {
+          errors.seen.emplace_back(error);
+        }
+      },
+      &errors);
+  const bool shown = SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) == 0;
+  SDL_LogSetOutputFunction(previous_output, previous_data);
+  SDL_LogSetPriority(SDL_LOG_CATEGORY_ERROR, previous_priority);
+  if (shown) return;
+  if (errors.seen.empty()) errors.seen.emplace_back(SDL_GetError());
+  log_warning(fmt::format("the failure could not be shown in a window: {}", fmt::join(errors.seen, "; ")));
 }
 
 Display::Display() {

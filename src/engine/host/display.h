@@ -17,7 +17,7 @@ class DisplayError : public std::runtime_error {
 };
 
 // In a small window of its own, until the player closes it: for one who started the program from a menu and cannot
-// see its standard error. Without a display it shows nothing.
+// see its standard error. Where it cannot be shown, such as without a display, it logs why.
 void show_failure(const std::string& title, const std::string& message);
 
 class Display {
