@@ -17,9 +17,14 @@ using namespace reeflark;
 
 constexpr float kLongFrame = 0.3F;
 
+// Removed at exit, whereas the game that keeps its save there is never freed (see below).
+const engine::TemporaryDirectory& data_directory() {
+  static const engine::TemporaryDirectory directory;
+  return directory;
+}
+
 struct RunningGame {
-  engine::TemporaryDirectory directory;
-  Application app{Launch{.data_dir = directory.path(), .offline = true}};
+  Application app{Launch{.data_dir = data_directory().path(), .offline = true}};
 
   RunningGame() {
     while (!player::isLoaded()) app.step(kLongFrame);
