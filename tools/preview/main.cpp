@@ -30,6 +30,8 @@ void add_options(CLI::App& options, Sheet& sheet) {
   options.add_option("--zoom", setup.zoom);
   options.add_option("--with", setup.company, "A template to stand in every picture")->allow_extra_args(false);
   options.add_option("--trigger", setup.triggers, "Set on every animator at the start")->allow_extra_args(false);
+  options.add_option("--switch", setup.switches, "A bool turned on in every animator at the start, such as activated")
+      ->allow_extra_args(false);
   options.add_option("--state", setup.state, "Played by every animator at the start");
   options.add_option("--time", sheet.times, "Seconds, such as 0,0.2,0.4: one picture for each")
       ->delimiter(',')
@@ -53,7 +55,11 @@ void draw(const Sheet& sheet) {
   Studio studio(sheet.setup);
   std::vector<engine::Bitmap> pictures;
   for (const std::string& subject : studio.expand(sheet.subjects)) {
-    for (engine::Bitmap& picture : studio.shoot(subject, sheet.times)) pictures.push_back(std::move(picture));
+    try {
+      for (engine::Bitmap& picture : studio.shoot(subject, sheet.times)) pictures.push_back(std::move(picture));
+    } catch (const std::exception& failure) {
+      throw std::runtime_error(fmt::format("{}: {}", subject, failure.what()));
+    }
   }
   if (!engine::save_png(side_by_side(pictures, sheet.columns), sheet.file))
     throw std::runtime_error("cannot write " + sheet.file);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/animation/animator.h"
 #include "engine/content/content_store.h"
@@ -47,6 +48,20 @@ void keep_looks(Json& node) {
   for (auto& [name, child] : node.edit("children").edit_members()) keep_looks(child);
 }
 
+std::string without_blanks(std::string text) {
+  std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+  return text;
+}
+
+// A folder's base only makes sense with the values that the documents which extend it give.
+bool is_extended(const std::string& base, const std::vector<std::string>& documents) {
+  const std::string reference = without_blanks(fmt::format(R"("extends":"{}")", base));
+  return std::ranges::any_of(documents, [&](const std::string& document) {
+    const std::optional<std::string> text = engine::content().read(document + ".json");
+    return document != base && text && without_blanks(*text).find(reference) != std::string::npos;
+  });
+}
+
 }  // namespace
 
 Studio::Studio(Setup setup) : setup_(std::move(setup)) {
@@ -65,10 +80,11 @@ Studio::Studio(Setup setup) : setup_(std::move(setup)) {
 std::vector<std::string> Studio::expand(const std::vector<std::string>& paths) const {
   std::vector<std::string> all;
   for (const std::string& path : paths) {
-    const size_t before = all.size();
-    for (const char* ending : {".json", ".svg"})
-      std::ranges::move(engine::content().list(path, ending), back_inserter(all));
-    if (all.size() == before) all.push_back(path);
+    std::vector<std::string> held = engine::content().list(path, ".json");
+    std::erase_if(held, [&held](const std::string& document) { return is_extended(document, held); });
+    std::ranges::move(engine::content().list(path, ".svg"), back_inserter(held));
+    if (held.empty()) held.push_back(path);
+    std::ranges::move(held, back_inserter(all));
   }
   return all;
 }
@@ -80,6 +96,7 @@ std::vector<engine::Bitmap> Studio::shoot(const std::string& subject, const std:
   engine::Node& node = put_up(subject);
   for (engine::Animator* animator : node.all_in_children<engine::Animator>()) {
     for (const std::string& trigger : setup_.triggers) animator->set_trigger(trigger);
+    for (const std::string& name : setup_.switches) animator->set_bool(name, true);
     if (!setup_.state.empty()) animator->play(setup_.state);
   }
   size_t triangles = 0;
@@ -93,6 +110,9 @@ std::vector<engine::Bitmap> Studio::shoot(const std::string& subject, const std:
     if (pictures.empty()) aim_at(node);
     pictures.push_back(engine::take_screenshot());
   }
+  // A turret, for one, stays stowed until the game switches it on.
+  if (triangles > 0 && node.all_in_children<engine::Model>().empty())
+    fmt::print(stderr, "{}: nothing is shown; its animators may wait for a switch (--switch NAME)\n", subject);
   node.destroy();
   world_.step(kFrame);
   return pictures;

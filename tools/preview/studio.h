@@ -16,6 +16,7 @@ struct Setup {
   float zoom = 1;
   std::vector<std::string> company;
   std::vector<std::string> triggers;
+  std::vector<std::string> switches;
   std::string state;
   std::string sky = "normal";
   float hour = 0;
