@@ -99,7 +99,8 @@ TEST_F(Popups, TheLayoutAuditNoticesEachKindOfFault) {
   const kit::Ui layer = kit::Ui(*ui::ins->globalUI).child("faulty").blocks();
   layer.caption("no_such_code");
   layer.label("markup")->set_text("<styel=green>1");
-  layer.label("long").size(20, 12)->set_text("much too long for this");
+  // Too long for one line, it ends in an ellipsis; too low even for that, it overflows.
+  layer.label("long").size(20, 4)->set_text("much too long for this");
   layer.button("under", Tone::green, {}).size(40);
   layer.button("over", Tone::green, {}).size(50);
   layer.button("outside", Tone::green, {}).size(40).at(At::left, -20);

@@ -9,6 +9,7 @@ namespace {
 
 // A sprite breaks like a letter, so that it stays with the amount that follows it.
 constexpr char32_t kSpriteStandIn = U'x';
+constexpr char32_t kEllipsis = U'\u2026';
 constexpr float kRoundingSlack = 0.01F;
 
 bool is_blank(char32_t c) { return c <= U' ' || c == U'\u3000'; }
@@ -18,7 +19,9 @@ bool is_hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
 }  // namespace
 
 TextBlock::TextBlock(std::vector<TextSpan> spans, const Font& font, bool fixed_digits, const SpriteAspect& aspect)
-    : spans_(std::move(spans)) {
+    : spans_(std::move(spans)),
+      ellipsis_face_(&font.face_for(kEllipsis)),
+      ellipsis_(ellipsis_face_->shape(U"\u2026").at(0)) {
   std::u32string text;
   for (int i = 0; i < std::ssize(spans_); ++i) {
     const TextSpan& span = spans_[i];
@@ -112,6 +115,34 @@ std::vector<TextBlock::Line> TextBlock::balance_lines(float width) const {
     width -= step;
   }
   return best;
+}
+
+TextBlock::Line TextBlock::ellipsize(size_t first, float width) const {
+  size_t end = first;
+  while (end < glyphs_.size() && glyphs_[end++].after != Break::must) continue;
+  Line cut = measure(first, end);
+  const float dots = ellipsis_of(cut).advance;
+  // Glyphs of one character stay together, and so do a letter and the blanks before the next.
+  const auto starts_a_character = [this](size_t i) { return glyphs_[i].character != glyphs_[i - 1].character; };
+  while (cut.end > cut.first + 1 && cut.width + dots > width) {
+    do --cut.end;
+    while (cut.end > cut.first + 1 && (!starts_a_character(cut.end) || glyphs_[cut.end - 1].blank));
+    cut = measure(cut.first, cut.end);
+  }
+  cut.width += dots;
+  cut.ellipsis = true;
+  return cut;
+}
+
+TextBlock::Glyph TextBlock::ellipsis_of(const Line& line) const {
+  const int span = line.end > line.first ? glyphs_[line.end - 1].span : 0;
+  const float size = spans_.empty() ? 0 : spans_[span].size;
+  return {.face = ellipsis_face_,
+          .id = ellipsis_.id,
+          .span = span,
+          .character = line.end > line.first ? glyphs_[line.end - 1].character : 0,
+          .advance = ellipsis_.advance * size,
+          .offset = ellipsis_.offset * size};
 }
 
 TextBlock::Line TextBlock::measure(size_t first, size_t end) const {

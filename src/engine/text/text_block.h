@@ -29,8 +29,9 @@ class TextBlock {
 
   struct Line {
     size_t first = 0, end = 0;
-    float width = 0;  // without the blanks at its end
-    float size = 0;   // of its largest letter
+    float width = 0;        // without the blanks at its end, with the ellipsis
+    float size = 0;         // of its largest letter
+    bool ellipsis = false;  // it was cut short, and an ellipsis follows its last letter
   };
 
   // Width over height of an inline sprite.
@@ -45,6 +46,11 @@ class TextBlock {
   std::vector<Line> break_lines(float width) const;
   // As many lines as that, but as even as they can be, so that no word is left alone on the last.
   std::vector<Line> balance_lines(float width) const;
+  // A line from that glyph to the end of its paragraph, cut between two characters so that it and an ellipsis fit in
+  // the width. At least one letter stays.
+  Line ellipsize(size_t first, float width) const;
+  // The ellipsis that follows a line, in the size and colour of its last letter.
+  Glyph ellipsis_of(const Line& line) const;
 
  private:
   void shape_span(int index, int first_character, const Font& font, bool fixed_digits);
@@ -53,6 +59,8 @@ class TextBlock {
 
   std::vector<TextSpan> spans_;
   std::vector<Glyph> glyphs_;
+  Face* ellipsis_face_;
+  ShapedGlyph ellipsis_;  // at a size of 1
 };
 
 }  // namespace engine

@@ -45,10 +45,10 @@ std::vector<TextSpan> spans_of(const Label& label) {
 }  // namespace
 
 struct Label::Shaped {
-  using Settings = std::tuple<float, bool, bool, bool, float, float>;
+  using Settings = std::tuple<float, bool, bool, bool, float, float, float>;
 
   static Settings settings_of(const Label& l) {
-    return {l.font_size, l.rich, l.fixed_digits, l.wraps, l.line_height, l.smallest_scale};
+    return {l.font_size, l.rich, l.fixed_digits, l.wraps, l.line_height, l.smallest_scale, l.smallest_size};
   }
 
   Settings settings;
@@ -63,21 +63,52 @@ struct Label::Shaped {
   float scale = 1;
   bool fits = true;
 
+  // Lines of even length, so that none is left with a word or a letter and a comma.
   Lines lines_within(const Label& label, float width) const {
-    if (!label.wraps) return unwrapped;
-    return label.align == Align::center ? block.balance_lines(width) : block.break_lines(width);
+    return label.wraps ? block.balance_lines(width) : unwrapped;
+  }
+
+  static bool has_floor(const Label& label) { return label.smallest_size > 0 && !label.fixed_digits; }
+
+  static float least_scale(const Label& label) {
+    const float floor = has_floor(label) ? label.smallest_size / label.font_size : 0;
+    return std::clamp(std::max(label.smallest_scale, floor), 0.1F, 1.0F);
+  }
+
+  bool try_lines(const Label& label, Vec2 room, bool wrapped) {
+    lines = wrapped ? block.balance_lines(room.x / scale) : lines_within(label, room.x / scale);
+    fits = lines.empty() || within(label, room);
+    return fits;
+  }
+
+  bool within(const Label& label, Vec2 room) const {
+    // The leading above the first line and below the last may stick out.
+    const float leading = lines.empty() ? 0 : lines.front().size * (label.line_height - 1);
+    const Vec2 needed = Vec2(width_of(lines), height_of(lines, label.line_height) - leading) * scale;
+    return needed.x <= room.x + kTolerance && needed.y <= room.y + kTolerance;
+  }
+
+  // Smaller and smaller, down to the least scale.
+  bool shrink(const Label& label, Vec2 room, bool wrapped) {
+    const float least = least_scale(label);
+    for (scale = 1;; scale = std::max(scale * kShrinkStep, least)) {
+      if (try_lines(label, room, wrapped) || scale <= least) return fits;
+    }
   }
 
   void fit(const Label& label, Vec2 room) {
     if (std::exchange(fitted_to, room) == room) return;
-    for (scale = 1;; scale = std::max(scale * kShrinkStep, label.smallest_scale)) {
-      lines = lines_within(label, room.x / scale);
-      // The leading above the first line and below the last may stick out.
-      const float leading = lines.empty() ? 0 : lines.front().size * (label.line_height - 1);
-      const Vec2 needed = Vec2(width_of(lines), height_of(lines, label.line_height) - leading) * scale;
-      fits = lines.empty() || (needed.x <= room.x + kTolerance && needed.y <= room.y + kTolerance);
-      if (fits || scale <= std::max(label.smallest_scale, 0.1F)) return;
-    }
+    if (shrink(label, room, label.wraps) || !has_floor(label)) return;
+    if (!label.wraps && shrink(label, room, true)) return;
+    cut_short(label, room);
+  }
+
+  // As many lines as there is room for, the last of them as full as it can be and ending in an ellipsis.
+  void cut_short(const Label& label, Vec2 room) {
+    lines = block.break_lines(room.x / scale);
+    while (lines.size() > 1 && !within(label, room)) lines.pop_back();
+    if (!lines.empty()) lines.back() = block.ellipsize(lines.back().first, room.x / scale);
+    fits = within(label, room);
   }
 };
 
@@ -108,6 +139,29 @@ Label::Shaped& Label::shaped() const {
 bool Label::overflows() const {
   shaped().fit(*this, rect().extent() - 2.0F * padding);
   return !shaped_->fits;
+}
+
+std::vector<std::string> Label::lines_shown() const {
+  shaped().fit(*this, rect().extent() - 2.0F * padding);
+  const TextBlock& block = shaped_->block;
+  std::u32string text;
+  for (const TextSpan& span : block.spans()) text += span.sprite.empty() ? span.text : U"\uFFFC";
+  std::vector<std::string> shown;
+  for (const TextBlock::Line& line : shaped_->lines) {
+    const auto character_at = [&](size_t glyph) {
+      return glyph < block.glyphs().size() ? size_t(block.glyphs()[glyph].character) : text.size();
+    };
+    std::u32string letters = text.substr(character_at(line.first), character_at(line.end) - character_at(line.first));
+    while (!letters.empty() && letters.back() <= U' ') letters.pop_back();
+    if (line.ellipsis) letters += U'\u2026';
+    shown.push_back(encode_utf8(letters));
+  }
+  return shown;
+}
+
+float Label::scale_shown() const {
+  shaped().fit(*this, rect().extent() - 2.0F * padding);
+  return shaped_->scale;
 }
 
 std::string Label::plain_text() const {

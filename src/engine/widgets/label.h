@@ -1,4 +1,6 @@
-// Rich text (see text/markup.h) in a rectangle. Text that is too large shrinks to fit, down to `smallest_scale`.
+// Rich text (see text/markup.h) in a rectangle. Text that is too large shrinks to fit, down to `smallest_scale`, and
+// no smaller than `smallest_size` where that is set: text that would have to be smaller then takes another line where
+// the rectangle has room for one, and otherwise ends in an ellipsis.
 // Setting it costs only a comparison: it is shaped when it is drawn or measured.
 #pragma once
 
@@ -29,6 +31,7 @@ class Label : public Graphic {
   bool rich = true;  // off for what players type
   bool fixed_digits = false;
   float smallest_scale = 0.6F;
+  float smallest_size = 0;  // counters, whose digits must all be seen, shrink as before
   float line_height = 1.25F;
   Vec2 padding{0};
   // Bounds on the width that it asks for; beyond the widest it wraps or shrinks.
@@ -44,6 +47,9 @@ class Label : public Graphic {
 
   // Whether it exceeds its rectangle, as last laid out, even at its smallest.
   bool overflows() const;
+  // As last laid out: each line as the player reads it, without tags and with its ellipsis, and their scale.
+  std::vector<std::string> lines_shown() const;
+  float scale_shown() const;
   // The text as the player reads it, without tags.
   std::string plain_text() const;
 

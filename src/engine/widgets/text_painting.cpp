@@ -32,15 +32,20 @@ class TextPainter {
     for (size_t i = set.line.first; i < set.line.end; ++i) {
       const TextBlock::Glyph& glyph = block_.glyphs()[i];
       if (label_.visible_characters >= 0 && glyph.character >= label_.visible_characters) return;
-      const Vec2 offset = (Vec2(pen, 0) + glyph.offset) * scale_;
+      paint_glyph(glyph, start, pen, outline);
       pen += glyph.advance;
-      if (glyph.blank) continue;
-      if (glyph.face) paint_letter(glyph, start, offset, outline);
-      if (!glyph.face && !outline) paint_sprite(glyph, start + offset);
     }
+    if (set.line.ellipsis) paint_glyph(block_.ellipsis_of(set.line), start, pen, outline);
   }
 
  private:
+  void paint_glyph(const TextBlock::Glyph& glyph, Vec2 start, float pen, bool outline) {
+    const Vec2 offset = (Vec2(pen, 0) + glyph.offset) * scale_;
+    if (glyph.blank) return;
+    if (glyph.face) paint_letter(glyph, start, offset, outline);
+    if (!glyph.face && !outline) paint_sprite(glyph, start + offset);
+  }
+
   void paint_letter(const TextBlock::Glyph& glyph, Vec2 start, Vec2 offset, bool outline) {
     const TextSpan& span = block_.spans()[glyph.span];
     const float density = std::min(painter_.density(), kLargestLetter / span.size);

@@ -19,6 +19,8 @@ class HyperTextOutline : public engine::Component {
 // The label of every interface text: it takes the font and outline of the player's language.
 class HyperText : public engine::Label {
  public:
+  HyperText() { smallest_size = kit::kSmallestType; }
+
   // Shows the localised text of a code.
   void set_code(std::string_view code, const TextArgs& options = {});
   void set_type(const kit::Type& type);

@@ -86,6 +86,8 @@ inline constexpr Type kParagraph{.size = 11.5F, .wraps = true, .side = 1};
 inline constexpr Type kButtonText{.size = 12.5F, .color = kWhite, .outlined = true, .side = 1};
 inline constexpr Type kCounter{.size = 11.5F, .color = kWhite, .digits = true, .side = 2};
 inline constexpr Type kDisplay{.size = 20, .color = kWhite, .outlined = true, .display = true, .side = 1};
+// No text shrinks below this to fit: it takes a second line where there is room, and otherwise ends in an ellipsis.
+inline constexpr float kSmallestType = 7;
 
 inline constexpr float kMargin = 8;  // from the screen's edge
 inline constexpr float kGap = 5;

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
+#include "engine/text/utf8.h"
 #include "engine/widgets/canvas.h"
+#include "engine/widgets/label.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text_input.h"
@@ -63,6 +67,51 @@ TEST_F(WidgetsTest, ARowSharesItsRoomAmongActiveChildrenAndTextGivesWay) {
   EXPECT_FALSE(label.overflows());
   label.set_text("far too long to be read in so little room");
   EXPECT_TRUE(label.overflows());
+}
+
+TEST_F(WidgetsTest, TextNeverShrinksPastItsFloorButTakesASecondLineOrEndsInAnEllipsis) {
+  constexpr std::string_view kName = "An Audience with the Duchess";
+  constexpr std::string_view kJoined = "바다의 친구가 채팅에 들어왔어요";
+  struct Case {
+    std::string_view font, text;
+    Vec2 room;
+    bool wraps;
+    float smallest_scale;
+    std::vector<std::string> lines;  // empty where only the properties below are checked
+  };
+  const Case cases[] = {
+      // Lines of even length, in place of a letter and a comma alone on the last.
+      {"ch", "青竹钓竿", {32, 40}, true, 0.6F, {"青竹", "钓竿"}},
+      {"ch", "在时间结束前连续点击，", {100, 40}, true, 0.6F, {"在时间结束前", "连续点击，"}},
+      {"kr", kName, {60, 30}, false, 0.6F, {}},
+      {"kr", kName, {60, 13}, false, 0.6F, {}},
+      {"kr", kJoined, {80, 14}, false, 1, {}},
+  };
+  for (const Case& test : cases) {
+    auto& label = add(canvas, test.room).node().add<Label>();
+    label.set_font(fmt::format("Fonts & Materials/{}", test.font));
+    label.font_size = 10;
+    label.smallest_size = 7;
+    label.smallest_scale = test.smallest_scale;
+    label.wraps = test.wraps;
+    label.set_text(test.text);
+    lay_out(label.node());
+    const std::vector<std::string> lines = label.lines_shown();
+    if (!test.lines.empty()) EXPECT_EQ(lines, test.lines) << test.text;
+    EXPECT_FALSE(label.overflows()) << test.text;
+    EXPECT_GE(label.scale_shown() * label.font_size, 7 - 1e-3F) << test.text;
+
+    // What is cut short ends in an ellipsis after a whole character; the rest is the whole text.
+    std::string shown = fmt::format("{}", fmt::join(lines, test.font == "ch" ? "" : " "));
+    if (shown.ends_with("\u2026")) {
+      shown.resize(shown.size() - std::string_view("\u2026").size());
+      EXPECT_TRUE(test.text.starts_with(shown)) << shown;
+      EXPECT_LT(shown.size(), test.text.size());
+    } else {
+      EXPECT_EQ(shown, test.text);
+    }
+    EXPECT_EQ(lines.size() > 1, test.room.y >= 30 || test.wraps) << test.text;
+  }
 }
 
 TEST_F(WidgetsTest, TheTopmostTouchableIsHitUnlessClippedOrShutOut) {
