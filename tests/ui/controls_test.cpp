@@ -1,4 +1,5 @@
 #include "core/addon_setting.h"
+#include "engine/text/font.h"
 #include "engine/widgets/canvas.h"
 #include "online/addon.h"
 #include "player/player.h"
@@ -121,6 +122,22 @@ TEST_F(Controls, LabelsAndSwitchesFollowTheLanguageEvenWhenHiddenAtTheTime) {
   switches.activation_mode = ActivateBySystemLanguage::mode::juse_activate;
   Refresher::UI.raise();
   EXPECT_TRUE(asian->active());
+}
+
+// Noto's regional faces draw some Han letters differently, as each language writes them.
+TEST_F(Controls, TheBouncyFaceDrawsHanLettersAsTheLanguageWritesThem) {
+  const auto shape_of = [](const std::string& font) {
+    return engine::load_font(font).face_for(U'\u9AA8').shape(U"\u9AA8").at(0).id;
+  };
+  const auto bouncy = layer().label("title", kit::kDisplay);
+  const auto body = layer().label("body", kit::kBody);
+  for (const lang_type language : {lang_type::jp, lang_type::kr, lang_type::ch, lang_type::tw}) {
+    addon_setting::set_language(language);
+    frames();
+    EXPECT_TRUE(bouncy->IsCookie());
+    EXPECT_EQ(shape_of(bouncy->font()), shape_of(body->font())) << bouncy->font();
+  }
+  EXPECT_NE(shape_of(bouncy->font()), shape_of("Fonts & Materials/jp"));
 }
 
 TEST_F(Controls, ACounterRunsToAGainButJumpsToAnotherPurse) {

@@ -21,10 +21,15 @@ constexpr float kThinnestOutline = 1.15F;
 bool exists(const std::string& path) { return !path.empty() && engine::content().has_document(path); }
 
 // English shares the Korean font, and so does a stored number that is no language.
-std::string font_of(lang_type language) {
+std::string_view region_of(lang_type language) {
   const std::string_view name = engine::enum_name(language);
-  return kFolder + std::string(language == lang_type::en || name.empty() ? "kr" : name);
+  return language == lang_type::en || name.empty() ? "kr" : name;
 }
+
+std::string font_of(lang_type language) { return kFolder + std::string(region_of(language)); }
+
+// The bouncy face has no Han letters of its own: those come from the language's regional face, as in the body text.
+std::string cookie_of(lang_type language) { return kCookie + " " + std::string(region_of(language)); }
 
 }  // namespace
 
@@ -44,7 +49,7 @@ void HyperText::set_type(const kit::Type& type) {
 
 HyperTextOutline* HyperText::outline() const { return node().get<HyperTextOutline>(); }
 
-bool HyperText::IsCookie() const { return font() == kCookie; }
+bool HyperText::IsCookie() const { return font() == kCookie || font().starts_with(kCookie + " "); }
 
 void HyperText::set_cookie(bool cookie) {
   if (cookie != IsCookie()) set_font(cookie ? kCookie : font_of(lang_type::en));
@@ -62,7 +67,7 @@ void HyperText::OnFontShouldChange(lang_type changedLanguage) {
 }
 
 std::string HyperText::DetectTargetFontAsset(lang_type changedLanguage) const {
-  return IsCookie() ? "" : font_of(changedLanguage);
+  return IsCookie() ? cookie_of(changedLanguage) : font_of(changedLanguage);
 }
 
 std::string HyperText::DetectTargetFontMaterial(lang_type changedLanguage) const {
