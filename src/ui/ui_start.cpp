@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/base/enum_names.h"
 #include "gameplay/game.h"
 #include "ui/controls/language_switches.h"
 #include "ui/controls/screen_fit.h"
@@ -19,23 +20,24 @@ class start_control : public engine::Component, public engine::PointerHandler {
   }
 };
 
-// The name as it is written where the game is played, tagged onto the wave.
-kit::Ui regional_name(const kit::Ui& logo, std::string_view language, std::string_view written) {
-  const auto tag = logo.pill(fmt::format("name_{}", language), Tone::red);
+// The name as it is written where the game is played, tagged onto the wave. The quit dialog and the credits call the
+// game by the same name.
+kit::Ui regional_name(const kit::Ui& logo, stringFormat::lang_type language) {
+  const auto tag = logo.pill(fmt::format("name_{}", engine::enum_name(language)), Tone::red);
   tag->set_type(kit::kName.sized(13).light().centered());
   tag->padding = {9, 0};
-  tag->set_text(written);
+  tag->set_text(stringFormat::get_language("game_name", language));
   return tag.height(21).at(At::bottom, 0, 3).tilt(-4);
 }
 
 void build_regional_names(const kit::Ui& logo) {
   using lang = stringFormat::lang_type;
-  regional_name(logo, "kr", "리프라크").node().add<ActivateBySystemLanguage_krOnly>();
+  regional_name(logo, lang::kr).node().add<ActivateBySystemLanguage_krOnly>();
   auto& others = logo.node().add<ActivateBySystemLanguage>();
   others.activation_mode = ActivateBySystemLanguage::mode::juse_activate;
-  others.activation_infos = {{lang::jp, regional_name(logo, "jp", "リーフラーク").node()},
-                             {lang::ch, regional_name(logo, "ch", "礁云雀").node()},
-                             {lang::tw, regional_name(logo, "tw", "礁雲雀").node()}};
+  others.activation_infos = {{lang::jp, regional_name(logo, lang::jp).node()},
+                             {lang::ch, regional_name(logo, lang::ch).node()},
+                             {lang::tw, regional_name(logo, lang::tw).node()}};
 }
 
 void build_logo(const kit::Ui& logo) {
@@ -45,7 +47,7 @@ void build_logo(const kit::Ui& logo) {
   logo.icon("logo_wave", 0).size(328, 82).at(At::center, 0, -20);
 
   const auto name = logo.label("name", kit::kDisplay.sized(64)).fill(0, 10, 0, 26);
-  name->set_text("Reeflark");
+  name->set_text(stringFormat::get_language("game_name", stringFormat::lang_type::en));
   name->color = kit::Color::hex(0xFFFFD8);
   name->foot_tint = kit::shades(Tone::gold).bottom;
   name->outline()->thickness = 0.085F;

@@ -1,6 +1,7 @@
 #include "core/string_format.h"
 
 #include "core/addon_setting.h"
+#include "core/language_table.h"
 #include "support/game_test.h"
 
 namespace reeflark {
@@ -91,6 +92,24 @@ TEST_F(StringFormat, AMissingTextOrLanguageShowsItsCode) {
   EXPECT_EQ(stringFormat::need_rank(47, 21), "<size=15><style=green>랭크</style></size> 47");
   addon_setting::set_language(static_cast<stringFormat::lang_type>(9));
   EXPECT_EQ(stringFormat::get_language("ok"), "ok:missing");
+}
+
+TEST_F(StringFormat, EachLanguageCallsTheGameByOneName) {
+  using lang = stringFormat::lang_type;
+  constexpr lang kLanguages[] = {lang::en, lang::kr, lang::jp, lang::ch, lang::tw};
+  const LanguageTable& table = stringFormat::lang_json();
+  for (const lang language : kLanguages) {
+    const std::string name = stringFormat::get_language("game_name", language);
+    EXPECT_THAT(stringFormat::get_language("warning_closeApp", language), testing::HasSubstr(name));
+    EXPECT_THAT(stringFormat::get_language("credit_makers", language), testing::HasSubstr(name));
+    for (const lang other : kLanguages) {
+      const std::string other_name = stringFormat::get_language("game_name", other);
+      if (other == language || name.find(other_name) != std::string::npos) continue;
+      for (const std::string_view code : table.codes()) {
+        EXPECT_THAT(std::string(table.text(code, language)), testing::Not(testing::HasSubstr(other_name))) << code;
+      }
+    }
+  }
 }
 
 }  // namespace
