@@ -4,6 +4,7 @@
 
 #include "core/my_debug.h"
 #include "core/refresher.h"
+#include "core/string_format.h"
 #include "data/data.h"
 #include "data/data_currency.h"
 #include "data/data_place.h"
@@ -17,6 +18,14 @@ namespace reeflark {
 
 void data_rank_unlock_info_holder::wake() {
   Refresher::Initiate.add(this, &data_rank_unlock_info_holder::initiate_datas);
+}
+
+std::string RankUnlockObject::display_name() const {
+  if (obj) return obj->display_name();
+  if (type == Type::Turret) return stringFormat::get_language(fmt::format("turret_{}", turret_no));
+  // A hand-placed entry shows the icon of what it opens, which is named after it.
+  const std::string named = icon.substr(icon.rfind('/') + 1);
+  return stringFormat::has_language(named) ? stringFormat::get_language(named) : "";
 }
 
 void data_rank_unlock_info_holder::initiate_datas() {

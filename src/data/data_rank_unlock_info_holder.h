@@ -17,6 +17,10 @@ struct RankUnlockObject {
   const data_element* obj = nullptr;  // none for turrets and manual entries
   int turret_no = 0;
   std::string icon;
+
+  // What the player calls it; empty for a hand-placed entry whose icon names nothing with a text.
+  std::string display_name() const;
+  bool operator==(const RankUnlockObject&) const = default;
 };
 
 // What each rank opens up, for the rank-up popup and the rank rewards. Rebuilt after every load.

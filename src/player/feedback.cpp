@@ -9,7 +9,7 @@ namespace reeflark {
 
 void refuse(std::string_view code, const TextArgs& options) { ui::ins->alert->alert(code, true, options); }
 
-void notify(std::string_view code) { ui::ins->alert->alert(code, false); }
+void notify(std::string_view code, const TextArgs& options) { ui::ins->alert->alert(code, false, options); }
 
 void confirm(std::string_view code, std::function<void()> on_continue, const TextArgs& options) {
   ui::ins->warning->Add(std::string(code), "continue", "cancel", std::move(on_continue), options);

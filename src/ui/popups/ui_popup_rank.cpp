@@ -3,6 +3,7 @@
 #include "data/data.h"
 #include "data/data_rank_unlock_info_holder.h"
 #include "data/data_setting.h"
+#include "player/feedback.h"
 #include "player/player.h"
 #include "player/player_dimension.h"
 #include "presentation/sound.h"
@@ -11,11 +12,26 @@
 namespace reeflark {
 namespace {
 
-class ui_popup_rank_cell : public ui_cell<std::string> {
-  void Build(kit::Ui root) override { img_icon = root.tile("", Tone::blue, 42); }
-  void Refresh_UI() override { img_icon->sprite = Data(); }
+// What opens, under its icon. A tap on it says so again, for a name too long to read whole.
+class ui_popup_rank_cell : public ui_cell<RankUnlockObject> {
+ public:
+  static constexpr float kCellWidth = 52, kCellHeight = 66;
+
+ private:
+  void Build(kit::Ui root) override {
+    const kit::Ui column = root.size(kCellWidth, kCellHeight).column("unlock").gap(1);
+    column.as_button([this] { notify("popup_rank_unlocked", {Data().display_name()}); });
+    img_icon = column.tile("", Tone::blue, 42);
+    text_name = column.label("name", kit::kSmall.wrapped().centered()).size(kCellWidth, 22);
+  }
+
+  void Refresh_UI() override {
+    img_icon->sprite = Data().icon;
+    text_name->set_text(Data().display_name());
+  }
 
   engine::Image* img_icon = nullptr;
+  HyperText* text_name = nullptr;
 };
 
 }  // namespace
@@ -27,7 +43,7 @@ void ui_popup_rank::Build(kit::Ui /*root*/) {
   const kit::Ui contents = body.column("unlocks").plate(Look::well).pad(6, 5, 6, 8);
   panel_contents = contents;
   contents.caption("popup_rank_unlocks", kit::kBody.in(kit::kMuted).centered());
-  pool = kit::list_of<ui_popup_rank_cell>(contents.grid("icons", 5).centered());
+  pool = kit::list_of<ui_popup_rank_cell>(contents.grid("icons", 5, ui_popup_rank_cell::kCellHeight).centered());
   Ok_Button(body);
 }
 
@@ -44,7 +60,7 @@ void ui_popup_rank::Open(int target_rank) {
   panel_contents->set_active(shown);
   pool->Destroy_All();
   if (!shown) return;
-  for (const RankUnlockObject& unlock : unlocks->second) pool->Add_Use(unlock.icon);
+  for (const RankUnlockObject& unlock : unlocks->second) pool->Add_Use(unlock);
 }
 
 }  // namespace reeflark

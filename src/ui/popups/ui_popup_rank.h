@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/data_rank_unlock_info_holder.h"
 #include "ui/kit/cell.h"
 #include "ui/popups/popup_view.h"
 
@@ -16,7 +17,7 @@ class ui_popup_rank : public popup_view {
   HyperText* text_rank = nullptr;
   HyperText* text_fish_stat = nullptr;
   engine::Node* panel_contents = nullptr;
-  kit::List<std::string> pool;
+  kit::List<RankUnlockObject> pool;
 };
 
 }  // namespace reeflark
