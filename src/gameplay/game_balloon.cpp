@@ -19,6 +19,7 @@ namespace {
 constexpr float kShareOfACatch = 0.5F;
 constexpr int kMostMana = 10;
 constexpr float kRelicSeconds = 60;  // between automatic pops, at a relic stat of 1
+constexpr float kHurry = 6;          // times its speed, when a game needs the sky clear
 
 bool balloons_have_begun() { return player::isLoaded() && game::ins->started() && base_rank() > 0; }
 
@@ -83,9 +84,9 @@ void game_balloon::Reset() {
   if (myCollider) myCollider->set_active(true);
 }
 
-bool game_balloon::MoveTo() {
+bool game_balloon::MoveTo(float pace) {
   float& x = node().position.x;
-  x = engine::move_towards(x, pos_target.x, speed * engine::delta_time());
+  x = engine::move_towards(x, pos_target.x, pace * speed * engine::delta_time());
   return x == pos_target.x;
 }
 
@@ -104,10 +105,10 @@ engine::Routine game_balloon::IE_Play() {
 
 engine::Routine game_balloon::roam() {
   float roamed = 0;
-  while (flying() && roamed < TIME_ROAM) {
+  while (flying() && roamed < TIME_ROAM && !pause) {
     pos_target.x = engine::world().random.range(pos_roam_min, pos_roam_max);
     bool arrived = false;
-    while (flying() && !arrived) {
+    while (flying() && !arrived && !pause) {
       arrived = MoveTo();
       co_await engine::next_frame();
       roamed += engine::delta_time();
@@ -117,7 +118,7 @@ engine::Routine game_balloon::roam() {
 
 engine::Routine game_balloon::leave() {
   pos_target.x = pos_end;
-  while (flying() && !MoveTo()) co_await engine::next_frame();
+  while (flying() && !MoveTo(pause ? kHurry : 1)) co_await engine::next_frame();
   set_state_now(State::disabled);
 }
 

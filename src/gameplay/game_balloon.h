@@ -33,15 +33,15 @@ class game_balloon : public engine::Component {
   engine::Vec3 pos_target{0};
   float cooltime_auto = 0;  // at 1, the balloon relic pops the balloon
   engine::Event<> OnAutoActivated;
-  bool pause = false;  // no new balloon appears meanwhile
+  bool pause = false;  // no new balloon appears meanwhile, and one in the air hurries away
 
   State state_now() const { return state_now_; }
   void set_state_now(State value);
 
   void Reward();
   void Reset();
-  // One frame's drift; true on arrival.
-  bool MoveTo();
+  // One frame's drift, at `pace` times its speed; true on arrival.
+  bool MoveTo(float pace = 1);
   void Set_Icon(State state);
   void Refresh_init();
 

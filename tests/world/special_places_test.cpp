@@ -3,6 +3,7 @@
 #include "gameplay/game_balloon.h"
 #include "support/place_test.h"
 #include "ui/controls/ui_button.h"
+#include "ui/kit/parts.h"
 #include "ui/ui_win.h"
 #include "ui/windows/ui_win_alchemy.h"
 #include "world/places/special/prefab_place_special_000.h"
@@ -62,6 +63,32 @@ TEST_F(SpecialPlaceTest, TheWheelPaysTheStoredRollOnceAndThenNeedsAChargeAgain) 
   interrupt(Interruption::load);
   EXPECT_EQ(mastery(), 3);
   EXPECT_FALSE(progress(kWheel).charge_isReady());
+}
+
+TEST_F(SpecialPlaceTest, TheSpinButtonIsGreyWhileTheWheelCannotSpinAndATapThenSaysWhy) {
+  const auto wheel = visit<Wheel>(kWheel);
+  const auto tone = [&] { return wheel->button_spin->find(ui_button::NAME_NORMAL)->get<kit::Plate>()->tone(); };
+  EXPECT_EQ(tone(), kit::Tone::green);
+  wheel->Run();
+  wait(1);
+  EXPECT_EQ(tone(), kit::Tone::grey);
+  wait(20);
+  EXPECT_EQ(tone(), kit::Tone::grey);
+  EXPECT_TRUE(wheel->button_spin->get<ui_button>()->interactable);
+  wheel->Run();
+  EXPECT_TRUE(toasts("alert_no_charge"));
+}
+
+TEST_F(SpecialPlaceTest, NoBalloonFloatsInFrontOfTheWheel) {
+  game_balloon& balloon = *game::ins->balloon;
+  const auto flying = [&] { return balloon.state_now() != game_balloon::State::disabled; };
+  ASSERT_TRUE(wait_until(flying));
+  const auto wheel = visit<Wheel>(kWheel);
+  EXPECT_TRUE(wait_until([&] { return !flying(); }, 4));
+  EXPECT_FALSE(wait_until(flying, 2 * game_balloon::COOLTIME));
+
+  interrupt(Interruption::leave);
+  EXPECT_TRUE(wait_until(flying, 2 * game_balloon::COOLTIME));
 }
 
 TEST_F(SpecialPlaceTest, AnAnglePastTheWheelsLastSegmentIsTheLastSegment) {

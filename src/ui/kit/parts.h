@@ -15,6 +15,7 @@ class Plate : public engine::Box {
 
   void set_look(Look look);
   void set_tone(Tone tone);
+  Tone tone() const { return tone_; }
 
  private:
   void rebuild();

@@ -7,10 +7,13 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/world.h"
+#include "gameplay/game.h"
+#include "gameplay/game_balloon.h"
 #include "player/feedback.h"
 #include "player/player.h"
 #include "player/player_place.h"
 #include "presentation/sound.h"
+#include "ui/controls/ui_button.h"
 #include "ui/kit/kit.h"
 
 namespace reeflark {
@@ -32,6 +35,7 @@ ENGINE_COMPONENT(prefab_place_special_000) {
       .field("move_speed_div", &Wheel::move_speed_div)
       .field("move_speed_min", &Wheel::move_speed_min)
       .field("text_time", &Wheel::text_time)
+      .field("button_spin", &Wheel::button_spin)
       .field("myAnim", &Wheel::myAnim)
       .method("Run", &Wheel::Run)
       .method("Help", &Wheel::Help);
@@ -98,6 +102,18 @@ engine::Routine prefab_place_special_000::IE_Run(float target) {
 void prefab_place_special_000::Refresh_Sec() {
   const std::string wait = countdown();
   text_time->set_text(!wait.empty() || isRunning() ? wait : "Ready");
+  if (engine::Node* look = button_spin ? button_spin->find(ui_button::NAME_NORMAL) : nullptr)
+    kit::Ui(*look).plate(Look::button, wait.empty() && !isRunning() ? Tone::green : Tone::grey);
+}
+
+void prefab_place_special_000::on_enable() {
+  prefab_place_special::on_enable();
+  if (game::ins && game::ins->balloon) game::ins->balloon->pause = true;
+}
+
+void prefab_place_special_000::on_disable() {
+  prefab_place_special::on_disable();
+  if (game::ins && game::ins->balloon) game::ins->balloon->pause = false;
 }
 
 }  // namespace reeflark

@@ -17,6 +17,7 @@ class prefab_place_special_000 : public prefab_place_special {
   float move_speed_div = 1;
   float move_speed_min = 1;  // degrees a frame
   engine::Handle<HyperText> text_time;
+  engine::Handle<engine::Node> button_spin;  // grey while it cannot spin, yet a tap still says why
   engine::Handle<engine::Animator> myAnim;
 
   bool isRunning() const { return spin_.running(); }
@@ -24,6 +25,9 @@ class prefab_place_special_000 : public prefab_place_special {
 
   void Run();
   void Refresh_Sec() override;
+  // A balloon would float in front of the wheel and hide where it stops.
+  void on_enable() override;
+  void on_disable() override;
 
  private:
   void Build(kit::Ui root) override;
