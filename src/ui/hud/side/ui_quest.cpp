@@ -18,6 +18,8 @@ namespace {
 
 constexpr float kRowPitch = 36;
 constexpr float kRowsInView = 3;
+constexpr float kCountInset = 11;       // from the bar's right end
+constexpr float kCountBesideTick = 22;  // the same, left of the done tick
 
 class ui_quest_cell : public ui_cell<const data_quest_element*> {
  public:
@@ -27,7 +29,10 @@ class ui_quest_cell : public ui_cell<const data_quest_element*> {
     node().name = quest->name;
     img_npc->sprite = (quest->info_npc ? quest->info_npc : data::ins->npc->Get_Default())->icon_small();
     text_name->set_code(quest->name);
-    kit::show(obj_done, progress.Get_Can_Reward(quest));
+    const bool done = progress.Get_Can_Reward(quest);
+    kit::show(obj_done, done);
+    // The tick sits over the end of the bar, so the count makes room for it.
+    kit::Ui(text_count->node()).fill(0, 0, done ? kCountBesideTick : kCountInset, 0);
     kit::show(img_progress, quest->task.isExist() || quest->reward_place);
     img_progress->set_value(progress.Get_task_Finish_rate(quest));
     text_count->set_text(quest->task.isExist() ? fmt::format("{} / {}", progress.Get_task_num(quest), quest->task.num)
@@ -42,7 +47,7 @@ class ui_quest_cell : public ui_cell<const data_quest_element*> {
     text_name = card.label("name", kit::kSmall.sized(9)).height(13);
     const auto bar = card.bar("progress", Tone::green, 10);
     img_progress = bar;
-    text_count = bar.label("count", kit::kSmall.sized(7.5F).light().right()).fill(0, 0, 11, 0);
+    text_count = bar.label("count", kit::kSmall.sized(7.5F).light().right()).fill(0, 0, kCountInset, 0);
 
     const kit::Ui portrait = root.child("portrait").size(32).at(At::left, 2).plate(Look::disc, Tone::teal);
     img_npc = portrait.icon("", 28).at(At::center);
