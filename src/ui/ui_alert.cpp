@@ -132,14 +132,31 @@ std::vector<engine::Bounds> shown_markers() {
   return markers;
 }
 
-// The frame of the bottom page that is open, on screen.
+// The frame of the bottom page that is open, together with the panels that the ship's place stands on it, on screen.
 std::optional<engine::Bounds> open_page() {
   ui_global_tab* tabs = ui::ins ? ui::ins->tab_bottom : nullptr;
   const int opened = tabs ? tabs->page_opened() : -1;
   if (opened < 0) return std::nullopt;
   engine::Node* page = tabs->tab_pages()[static_cast<std::size_t>(opened)];
   engine::Node* frame = page ? page->find("panel") : nullptr;
-  return frame && frame->active() ? drawn(*frame) : std::nullopt;
+  std::optional<engine::Bounds> whole = frame && frame->active() ? drawn(*frame) : std::nullopt;
+  engine::Node* bottom = page && page->parent() ? page->parent()->parent() : nullptr;
+  const engine::Node* places = bottom ? bottom->find("sub") : nullptr;
+  if (!whole || !places || !places->active()) return whole;
+  // A place's panel sits a few levels down, under the kind of place that it serves.
+  const std::function<void(const engine::Node&, int)> look = [&](const engine::Node& node, int depth) {
+    for (const engine::Node* child : node.children()) {
+      if (!child->active()) continue;
+      const std::optional<engine::Bounds> shown = child->name == "panel" ? drawn(*child) : std::nullopt;
+      if (shown) {
+        whole = joined(*whole, *shown);
+      } else if (depth > 0) {
+        look(*child, depth - 1);
+      }
+    }
+  };
+  look(*places, 2);
+  return whole;
 }
 
 }  // namespace

@@ -226,6 +226,22 @@ TEST_F(ToastAtPlaces, AToastStandsClearOfTheSignsOfThePlace) {
   }
 }
 
+TEST_F(ToastAtPlaces, OnAPageAToastStandsClearOfThePanelThatThePlaceStandsOnIt) {
+  game::ins->Start_Game(true);
+  engine::Node& banner = *ui::ins->alert->myCanvas->node().parent()->find("toast");
+  visit<engine::Component>("place_farm_000");
+  wait(1);
+  ui_global_tab& tabs = *ui::ins->tab_bottom;
+  tabs.Open_Page(2);
+  frames(2);
+  engine::Node* farm = tabs.tab_pages()[2]->parent()->parent()->find_descendant("sub_farm");
+  engine::Node* panel = farm ? farm->find("panel") : nullptr;
+  ASSERT_TRUE(panel && panel->active());
+  ui::ins->alert->alert("alert_tip_fish_idle", 7.0F, false);
+  wait(1);
+  EXPECT_TRUE(drawn(*panel).intersection(drawn(banner)).empty());
+}
+
 TEST_F(ToastAtPlaces, OnTheSeaMapAToastStandsClearOfTheMarkers) {
   game::ins->Start_Game(true);
   engine::Node& banner = *ui::ins->alert->myCanvas->node().parent()->find("toast");
