@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "engine/base/enum_names.h"
 #include "engine/input/input.h"
 #include "engine/render/screenshot.h"
@@ -23,6 +25,23 @@ void await_state(Playtest& playtest, const std::string& name, double limit) {
 }
 
 const Command wait("wait", [](Playtest& playtest, Arguments& arguments) { playtest.wait(arguments.number()); });
+
+// The fight clock runs down with the time that passes; what else takes time off it shows as a shortfall of the sum.
+double clock_and_elapsed(const Playtest& playtest) { return game::ins->time_left + playtest.elapsed(); }
+double clock_mark = 0;
+
+const Command mark_clock("mark clock",
+                         [](Playtest& playtest, Arguments&) { clock_mark = clock_and_elapsed(playtest); });
+
+const Command show_clock("show clock", [](Playtest& playtest, Arguments&) {
+  fmt::print("left={:.2f} taken={:.2f}\n", game::ins->time_left, clock_mark - clock_and_elapsed(playtest));
+});
+
+const Command expect_clock_taken("expect clock-taken", [](Playtest& playtest, Arguments& arguments) {
+  constexpr double kSlack = 0.01;
+  const double taken = clock_mark - clock_and_elapsed(playtest);
+  require(std::abs(taken - arguments.number()) < kSlack, fmt::format("{:.2f} s were taken", taken));
+});
 
 const Command show_state("show state", [](Playtest&, Arguments&) { fmt::print("{}\n", state_line()); });
 
