@@ -4,6 +4,7 @@
 #include "data/data_quest_group_element.h"
 #include "player/player_fish.h"
 #include "player/player_hidden.h"
+#include "player/player_mail.h"
 #include "player/player_mastery.h"
 #include "player/player_pet.h"
 #include "player/player_quest.h"
@@ -111,6 +112,21 @@ TEST_F(Progress, AFinishedGroupPaysOnceAndRaisesExperienceAndGold) {
   me().quest_group->Finish_Quest_Group(group, {});
   EXPECT_EQ(wallet().get_currency(group->quest_group_reward.currency).num, group->quest_group_reward.num);
   EXPECT_FLOAT_EQ(me().status.gold_mult(), before * (1 + group->reward_status_mult));
+}
+
+// The mail is shown as it stands, so it holds the words and not the key of the text.
+TEST_F(Progress, AGroupRewardThatDoesNotFitComesByMailInThePlayersWords) {
+  start();
+  const data_quest_group_element* group = data::ins->quest->quest_group_list.front();
+  me().quest->done = group->child_quest_elements();
+  me().quest_group->Refresh_Quest_List();
+  player_currency_element& purse = wallet().get_currency(group->quest_group_reward.currency);
+  purse.num = purse.element->max;
+
+  me().quest_group->Finish_Quest_Group(group, {});
+  ASSERT_FALSE(me().mail->list.empty());
+  EXPECT_EQ(me().mail->list.back()->reward.num, group->quest_group_reward.num);
+  EXPECT_EQ(me().mail->list.back()->text, "The rest is waiting in your mailbox.");
 }
 
 TEST_F(Progress, TheBookKeepsTheBestLevelAndAllowsAutomaticCatchesUpToIt) {
