@@ -23,7 +23,7 @@ Application::Application(Launch launch) : launch_(std::move(launch)), world_(lau
 
 Application::~Application() {
   // Whatever cannot be written now is lost with the session.
-  engine::preferences().set_patience(engine::Preferences::kPatienceAtQuit);
+  engine::preferences().set_patience(engine::Preferences::kLongPatience);
   world_.quit();
 }
 

@@ -19,6 +19,13 @@ std::string_view write_failure_text(engine::StoreTrouble trouble) {
   }
 }
 
+// The profile's lies in a folder of the save's.
+std::string where_in_data(const std::filesystem::path& file) {
+  std::error_code unknown;
+  const std::filesystem::path inside = std::filesystem::relative(file, engine::preferences().directory(), unknown);
+  return unknown || inside.empty() ? file.filename() : inside;
+}
+
 }  // namespace
 
 store_watch::store_watch(engine::Preferences* profile) {
@@ -45,7 +52,7 @@ void store_watch::Tell_Set_Aside() {
   Refresher::Initiate.remove(*this);
   for (const Watched& watched : watched_) {
     for (const engine::Preferences::SetAside& set_aside : watched.store->untold()) {
-      const std::string kept_as = set_aside.file.filename();
+      const std::string kept_as = where_in_data(set_aside.file);
       engine::Preferences* store = watched.store;
       ui::ins->warning->Add(std::string(set_aside.restored ? watched.restored : watched.unread), "ok",
                             [store, file = set_aside.file] { store->told(file); }, {kept_as});

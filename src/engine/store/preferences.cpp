@@ -148,7 +148,9 @@ void Preferences::open() {
   // A store that opens but cannot write would lose every save of the session: it writes once before play begins. The
   // write changes no value, but it is as durable as any other: a power cut in the middle of it must not cost the file.
   const int64_t version = std::stoll(database_->run("PRAGMA user_version").at(0).at(0));
+  database_->set_patience(kLongPatience);
   database_->transaction([&] { database_->run(fmt::format("PRAGMA user_version = {}", version)); });
+  database_->set_patience(Database::kPatience);
 }
 
 void Preferences::start_over(std::string_view reason) {

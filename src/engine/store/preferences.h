@@ -21,9 +21,9 @@ namespace engine {
 
 class Preferences {
  public:
-  // Long enough for a backup or a sync tool to finish reading the file, at a moment when a lost write loses the
-  // whole session.
-  static constexpr std::chrono::milliseconds kPatienceAtQuit{8000};
+  // Long enough for a backup or a sync tool to finish reading the file: for the write at the start, without which the
+  // game does not start, and for the quit's, whose loss is the loss of the session.
+  static constexpr std::chrono::milliseconds kLongPatience{8000};
 
   // A database that could not be read, moved aside, that the player has not yet been told of.
   struct SetAside {
