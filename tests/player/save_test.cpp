@@ -191,6 +191,14 @@ TEST_F(Save, EachOlderVersionMigrates) {
   EXPECT_EQ(player_refiner::Refine(current), parsed(current));
 }
 
+// A level of 0 deals no damage, so a character from before the split that never stored its levels starts at the first.
+TEST_F(Save, AnOldCharacterWithoutLevelsStartsAtTheFirst) {
+  start();
+  const std::optional<Json> refined = player_refiner::Refine(R"({"version":"1.2", "character":{"rank":"4"}})");
+  ASSERT_TRUE(refined);
+  expect_holds(*refined, parsed(R"({"character":{"base":{"rank":"4", "lv":"1", "rod_lv":"1"}}})"));
+}
+
 }  // namespace
 
 }  // namespace reeflark
