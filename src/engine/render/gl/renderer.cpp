@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kSamples = 4;
 constexpr GLuint kWindow = 0;
+// The software renderer pays for every pixel. In a larger window it draws the world at about as many pixels as this
+// and stretches it to fit; the interface keeps the window's own, so that its letters and edges stay sharp.
+constexpr int kSoftwareWorldPixels = 540 * 960;
 
 bool runs_on_gpu() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -18,6 +21,12 @@ bool runs_on_gpu() {
 }
 
 glm::ivec2 render_size() { return glm::max(device().screen_size / std::max(device().resolution_divisor, 1), 1); }
+
+glm::ivec2 software_world_size(glm::ivec2 size) {
+  const float pixels = float(size.x) * float(size.y);
+  if (pixels <= kSoftwareWorldPixels) return size;
+  return glm::max(glm::ivec2(glm::round(Vec2(size) * std::sqrt(kSoftwareWorldPixels / pixels))), 1);
+}
 
 void clear_to_black(GLuint target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
@@ -60,15 +69,19 @@ class Renderer::Passes {
  public:
   const bool on_gpu = runs_on_gpu();
 
-  // Only the cameras below the first overlay are smoothed: the interface smooths its own edges.
+  // Only the cameras below the first overlay are smoothed, or drawn smaller: the interface smooths its own edges.
   void draw(GLuint target, glm::ivec2 size, bool smooth) {
     const std::vector<Step> steps = steps_in_order();
     auto step = steps.begin();
-    const GLuint scene = smooth ? gl::Framebuffer::fit(multisampled_, size, kSamples).id() : target;
+    const glm::ivec2 world_size = smooth || on_gpu ? size : software_world_size(size);
+    const gl::Framebuffer* apart = smooth               ? &gl::Framebuffer::fit(multisampled_, size, kSamples)
+                                   : world_size != size ? &gl::Framebuffer::fit(world_, world_size)
+                                                        : nullptr;
+    const GLuint scene = apart ? apart->id() : target;
     const Camera* first = steps.empty() ? nullptr : step->camera;
     if (!first || !first->clears || first->viewport != Vec4(0, 0, 1, 1)) clear_to_black(scene);
-    for (; step != steps.end() && step->camera; ++step) cameras_.draw(*step->camera, scene, size);
-    if (smooth) multisampled_->copy_to(target, {0, 0}, size);
+    for (; step != steps.end() && step->camera; ++step) cameras_.draw(*step->camera, scene, world_size);
+    if (apart) apart->copy_to(target, {0, 0}, size);
     for (; step != steps.end(); ++step)
       step->camera ? cameras_.draw(*step->camera, target, size) : draw_overlay(step->overlay, target, size);
     gl::Program::release_compiler();
@@ -83,6 +96,7 @@ class Renderer::Passes {
  private:
   gl::CameraPass cameras_;
   std::optional<gl::Framebuffer> multisampled_;
+  std::optional<gl::Framebuffer> world_;
   std::optional<gl::Framebuffer> frame_;
 };
 
