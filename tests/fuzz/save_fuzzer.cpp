@@ -7,6 +7,11 @@
 #include "gameplay/game.h"
 #include "player/player.h"
 #include "player/player_refiner.h"
+#include "presentation/cam.h"
+#include "ui/controls/ui_tab.h"
+#include "ui/ui.h"
+#include "ui/ui_win.h"
+#include "ui/ui_win_base.h"
 
 extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t max_size);
 
@@ -16,6 +21,7 @@ using engine::Json;
 using namespace reeflark;
 
 constexpr float kLongFrame = 0.3F;
+constexpr int kMailTab = 1;
 
 // Removed at exit, whereas the game that keeps its save there is never freed (see below).
 const engine::TemporaryDirectory& data_directory() {
@@ -71,6 +77,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   player::ins->Load();
   game::ins->Start_Game(true);
   for (int frame = 0; frame < 5; ++frame) running.app.step(kLongFrame);
+  // The sea map and the mailbox draw as much as the save asks them to.
+  cam::ins->Set_Mod(cam::mode::map);
+  running.app.step(kLongFrame);
+  cam::ins->Set_Mod(cam::mode::main);
+  ui::ins->window->Open("win_rewards");
+  ui::ins->window->find("win_rewards")->node().get_in_children<ui_tab>()->Open_Page(kMailTab);
+  running.app.step(kLongFrame);
+  ui::ins->window->CloseAll();
   player::ins->Save();
   if (!player_refiner::Refine(store.get_string("player_data"))) std::abort();
   return 0;
