@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <functional>
+
 #include "bench/late_game.h"
 #include "data/data.h"
 #include "data/data_currency.h"
@@ -30,43 +32,27 @@ engine::Json notice_with_gifts(int count) {
   return engine::Json::object().set("gift", std::move(gifts));
 }
 
+void start_playing(LateGame& late) {
+  game::ins->Start_Game(true);
+  for (int i = 0; i < 30; ++i) late.frame();
+  player::ins->mail->list.clear();
+}
+
 void open_mailbox(LateGame& late) {
   ui::ins->window->Open("win_rewards");
   ui::ins->window->find("win_rewards")->node().get_in_children<ui_tab>()->Open_Page(kMailTab);
   late.frame();
 }
 
-// A notice that offers this many gifts at once, and the mailbox opened after it. What it costs to open grows with
-// the mails that the notice left, so `mails` tells the two apart.
-void OpenMailboxAfterANoticeOf(benchmark::State& state) {
-  LateGame late;
-  game::ins->Start_Game(true);
-  for (int i = 0; i < 30; ++i) late.frame();
-  player::ins->mail->list.clear();
-  addon_okavo_notice::receive_gift(notice_with_gifts(static_cast<int>(state.range())));
-
-  for ([[maybe_unused]] auto _ : state) {
-    open_mailbox(late);
-    state.PauseTiming();
-    ui::ins->window->CloseAll();
-    late.frame();
-    state.ResumeTiming();
-  }
-  state.counters["mails"] = static_cast<double>(player::ins->mail->list.size());
-}
-BENCHMARK(OpenMailboxAfterANoticeOf)->Arg(1'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
-
 void fill_mailbox(int count) {
-  player::ins->mail->list.clear();
   for (int i = 0; i < count; ++i) player::ins->mail->Add({data::ins->currecny->gem(), 1}, fmt::format("Mail {}", i));
 }
 
-// A mailbox that holds this many mails, as one can after many notices.
-void OpenAMailboxOf(benchmark::State& state) {
+// Opens the mailbox, once `fill` has been given the benchmark's argument.
+void measure_opening(benchmark::State& state, const std::function<void(int)>& fill) {
   LateGame late;
-  game::ins->Start_Game(true);
-  for (int i = 0; i < 30; ++i) late.frame();
-  fill_mailbox(static_cast<int>(state.range()));
+  start_playing(late);
+  fill(static_cast<int>(state.range()));
 
   for ([[maybe_unused]] auto _ : state) {
     open_mailbox(late);
@@ -77,13 +63,22 @@ void OpenAMailboxOf(benchmark::State& state) {
   }
   state.counters["mails"] = static_cast<double>(player::ins->mail->list.size());
 }
+
+// A notice that offers this many gifts at once. What it costs to open the mailbox grows with the mails that the
+// notice left, so `mails` tells the two apart.
+void OpenMailboxAfterANoticeOf(benchmark::State& state) {
+  measure_opening(state, [](int gifts) { addon_okavo_notice::receive_gift(notice_with_gifts(gifts)); });
+}
+BENCHMARK(OpenMailboxAfterANoticeOf)->Arg(1'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
+
+// A mailbox that holds this many mails, as one can after many notices.
+void OpenAMailboxOf(benchmark::State& state) { measure_opening(state, fill_mailbox); }
 BENCHMARK(OpenAMailboxOf)->Arg(1'000)->Arg(20'000)->Unit(benchmark::kMillisecond);
 
 // One frame of a fling down an open mailbox.
 void ScrollAMailboxOf(benchmark::State& state) {
   LateGame late;
-  game::ins->Start_Game(true);
-  for (int i = 0; i < 30; ++i) late.frame();
+  start_playing(late);
   fill_mailbox(static_cast<int>(state.range()));
   open_mailbox(late);
   const engine::Node& page =
