@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "player/shortcuts.h"
 
 namespace reeflark {
@@ -9,6 +11,10 @@ namespace reeflark {
 inline float exp_need_at(int lv) {
   return engine::power(data_setting::EXP_NEED_MULT, static_cast<float>(lv)) * data_setting::EXP_NEED_BASE;
 }
+
+// Levels count from 1. Below it a level would cost next to nothing, and a stored level far below would take billions
+// of level-ups at the next gain.
+inline int at_least_first_level(int lv) { return std::max(lv, 1); }
 
 template <class Learner>
 void gain_exp(Learner& learner, float exp_input) {

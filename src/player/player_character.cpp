@@ -29,7 +29,8 @@ using engine::Json;
 using PopupType = addon_setting::PopupType;
 
 player_character::info load_info(const Json& stored) {
-  return {stored["rank"].as_int(), stored["lv"].as_int(1), stored["rod_lv"].as_int(1), stored["exp"].as_float()};
+  return {stored["rank"].as_int(), at_least_first_level(stored["lv"].as_int(1)), stored["rod_lv"].as_int(1),
+          stored["exp"].as_float()};
 }
 
 void save_info(Json& stored, const player_character::info& info) {

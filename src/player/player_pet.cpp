@@ -47,9 +47,9 @@ void player_pet::Godmod_Lv_Max() {
 
 void player_pet::Load(const engine::Json& save) {
   const engine::Json& section = save["pet"];
-  lv_base = section["base"]["lv"].as_int(1);
+  lv_base = at_least_first_level(section["base"]["lv"].as_int(1));
   exp_base = section["base"]["exp"].as_float();
-  lv_parallel = section["parallel"]["lv"].as_int(1);
+  lv_parallel = at_least_first_level(section["parallel"]["lv"].as_int(1));
   exp_parallel = section["parallel"]["exp"].as_float();
 }
 

@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "data/data_fish.h"
 #include "data/data_hidden.h"
 #include "data/data_quest.h"
 #include "data/data_quest_group_element.h"
+#include "player/experience.h"
 #include "player/player_fish.h"
 #include "player/player_hidden.h"
 #include "player/player_mail.h"
@@ -40,6 +43,19 @@ TEST_F(Progress, ExperienceDwindlesPastTheRanksTopLevelAndStopsAtTheCap) {
   me().character->Add_Exp(1e9F);
   EXPECT_EQ(me().character->lv(), level_cap());
   EXPECT_EQ(me().character->exp(), 0);
+}
+
+TEST_F(Progress, AStoredLevelBelowTheFirstReadsAsTheFirstAndGainsOneLevelAtATime) {
+  start();
+  for (const char* stored : {"0", "-100000", "-2147483648"}) {
+    ASSERT_TRUE(me().LoadCloud(fmt::format(R"({{"version":"{}", "character":{{"base":{{"rank":"10", "lv":"{}"}}}},
+                                               "pet":{{"base":{{"lv":"{}"}}}}}})",
+                                           launch.build.Version, stored, stored)));
+    EXPECT_EQ(me().character->lv(), 1) << stored;
+    EXPECT_EQ(me().pet->lv(), 1) << stored;
+    me().character->Add_Exp(exp_need_at(1) * 1.5F);
+    EXPECT_EQ(me().character->lv(), 2) << stored;
+  }
 }
 
 TEST_F(Progress, ThePetLearnsOnlyAfterItsQuestAndBelowTheCap) {
