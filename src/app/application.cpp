@@ -12,7 +12,8 @@ namespace reeflark {
 
 Application::Application(Launch launch) : launch_(std::move(launch)), world_(launch_.seed) {
   world_.provide<engine::ContentStore>(engine::content_roots("reeflark"));
-  world_.provide<engine::Preferences>(launch_.data_dir);
+  world_.provide<engine::Preferences>(
+      launch_.data_dir, launch_.data_dir_named ? engine::Preferences::Folder::named : engine::Preferences::Folder::own);
   world_.provide<engine::Input>();
   if (launch_.prepare_host) launch_.prepare_host(world_);
   // Broken texts stop start-up here, not in the middle of some redraw.

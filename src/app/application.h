@@ -14,6 +14,7 @@ namespace reeflark {
 struct Launch {
   BuildHelper_Asset build;
   std::filesystem::path data_dir;
+  bool data_dir_named = false;  // by the player, so it may be a folder of theirs that holds more than the game's files
   uint64_t seed = 1;
   bool offline = false;
   std::filesystem::path services_file;

@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     options.add_flag("--report-in-window", report_in_window,
                      "Show a failure to start in a window too, for a player who started the game from a menu");
     options.parse(argc, argv);
+    launch.data_dir_named = options.count("--data-dir") > 0;
     play(std::move(launch));
     return 0;
   } catch (const CLI::Success& answered) {

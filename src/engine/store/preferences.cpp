@@ -107,11 +107,11 @@ class Preferences::DirectoryLock {
   int descriptor_;
 };
 
-Preferences::Preferences(const fs::path& directory) : directory_(directory) {
+Preferences::Preferences(const fs::path& directory, Folder folder) : directory_(directory) {
   std::error_code error;
-  fs::create_directories(directory, error);
+  const bool made = fs::create_directories(directory, error);
   if (error) throw unwritable(directory, error.message());
-  keep_private(directory);
+  if (made || folder == Folder::own) keep_private(directory);
   keep_private(directory / kFileName);
   lock_ = std::make_unique<DirectoryLock>(directory);
 

@@ -1,7 +1,7 @@
 // The key-value store that holds saves and settings: one SQLite table, mirrored in memory.
 // Changes reach the disk only at a flush, which is one durable transaction. A failed flush is logged and announced,
 // and its changes are tried again by the next.
-// The store is private to its owner: its folder can be opened by nobody else, and its files read by nobody else.
+// The store is private to its owner: its files can be read by nobody else, nor its own folder opened.
 #pragma once
 
 #include <chrono>
@@ -34,7 +34,10 @@ class Preferences {
   // Throws StoreError, in words fit for the player, when the store cannot be written or another process uses it: the
   // store writes once before it returns. A database that cannot be read is set aside under a name not yet taken, and a
   // new one starts with whatever could be rescued from it.
-  explicit Preferences(const std::filesystem::path& directory);
+  // A folder that the player named may hold more than the store, and only the store's files are made private there,
+  // unless the store makes the folder itself.
+  enum class Folder { own, named };
+  explicit Preferences(const std::filesystem::path& directory, Folder folder = Folder::own);
   ~Preferences();
 
   bool has(std::string_view key) const;

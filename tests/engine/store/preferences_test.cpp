@@ -356,6 +356,21 @@ TEST_F(Store, TheStoreIsPrivateToItsOwner) {
   }
 }
 
+// As with --data-dir /tmp: the folder is the player's, and others may need it as it was.
+TEST_F(Store, AFolderThatThePlayerNamedKeepsItsAccessAndOnlyTheFilesArePrivate) {
+  constexpr fs::perms shared = fs::perms::all | fs::perms::sticky_bit;
+  fs::permissions(directory.path(), shared);
+  const fs::path fresh = directory.path() / "fresh";
+  for (const fs::path& folder : {directory.path(), fresh}) {
+    Preferences preferences(folder, Preferences::Folder::named);
+    preferences.set_string("save", new_save);
+    preferences.flush();
+    EXPECT_EQ(fs::status(folder / "prefs.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+  EXPECT_EQ(fs::status(directory.path()).permissions(), shared);
+  EXPECT_EQ(fs::status(fresh).permissions(), fs::perms::owner_all) << "a folder that the store makes is its own";
+}
+
 // As when the start that set it aside was ended before its notice, or could go no further on a full disk.
 TEST_F(Store, ASetAsideIsRememberedAndItsRowsRestoredUntilThePlayerIsTold) {
   const struct {
