@@ -1,6 +1,8 @@
 #include "online/addon_okavo_notice.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "core/addon_setting.h"
 #include "core/main_hub.h"
@@ -27,19 +29,27 @@ const engine::Json& addon_okavo_notice::get_platform_notice(const engine::Json& 
 }
 
 void addon_okavo_notice::receive_gift(const engine::Json& notice) {
-  const int last = player::ins->www->last_gift_received;
-  int taken = 0;
+  std::vector<std::pair<int, const engine::Json*>> fresh;
   for (const auto& [key, gift] : notice["gift"].members()) {
     const std::optional<int> number = engine::parse_int(key);
-    if (!number || *number <= last) continue;
-    // The gifts are in ascending order, so the rest come at the next poll, above the last one taken.
-    if (taken == kMostGiftsInOneAnswer) break;
-    ++taken;
-    mail_rewards(gift["reward"], gift["info"][addon_setting::lang_type_string()].as_string());
-    // The highest rather than the latest, or gifts listed out of order would be paid again.
-    player::ins->www->last_gift_received = std::max(player::ins->www->last_gift_received, *number);
+    if (number && *number > player::ins->www->last_gift_received) fresh.emplace_back(*number, &gift);
   }
-  if (taken > 0) Refresher::UI.raise();
+  // Beyond the most that one answer may bring, the lowest are taken, whatever order the server lists them in: the gift
+  // index then stays below every gift that waits for the next poll, and none is skipped.
+  constexpr auto most = static_cast<size_t>(kMostGiftsInOneAnswer);
+  if (fresh.size() > most) {
+    std::vector<int> numbers;
+    for (const auto& [number, gift] : fresh) numbers.push_back(number);
+    std::ranges::nth_element(numbers, numbers.begin() + most - 1);
+    std::erase_if(fresh, [highest = numbers[most - 1]](const auto& gift) { return gift.first > highest; });
+    fresh.resize(std::min(fresh.size(), most));
+  }
+  for (const auto& [number, gift] : fresh) {
+    mail_rewards((*gift)["reward"], (*gift)["info"][addon_setting::lang_type_string()].as_string());
+    // The highest rather than the latest, or gifts listed out of order would be paid again.
+    player::ins->www->last_gift_received = std::max(player::ins->www->last_gift_received, number);
+  }
+  if (!fresh.empty()) Refresher::UI.raise();
 }
 
 }  // namespace reeflark

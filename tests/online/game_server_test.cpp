@@ -99,7 +99,8 @@ TEST_F(GameServerTest, OneAnswerBringsAtMostFiftyGiftsOrMailsAndTheRestComeLater
   std::string gifts;
   std::string mails;
   for (int i = 1; i <= 120; ++i) {
-    gifts += fmt::format(R"({}"{}":{{"info":{{"en":"Gift"}},"reward":{{"cur_gem":1}}}})", i > 1 ? "," : "", i);
+    // Listed from the newest gift down, which must not make the older ones be skipped.
+    gifts += fmt::format(R"({}"{}":{{"info":{{"en":"Gift"}},"reward":{{"cur_gem":1}}}})", i > 1 ? "," : "", 121 - i);
     mails += fmt::format(R"({}{{"mailId":{},"item":{{"cur_gold":1}},"message":"Mail"}})", i > 1 ? "," : "", i);
   }
   notice = fmt::format(R"({{"live":{{"gift":{{{}}}}}}})", gifts);
