@@ -77,6 +77,9 @@ class FailingDisk {
   sqlite3_vfs failing_;
 };
 
+// What a plain user says who cannot reach the folder at all, as in a root folder that only its owner may enter.
+constexpr std::string_view kUnreachable = "the folder is out of a plain user's reach";
+
 // What `work` returns, run in a child process as a user whom file modes bind: the tests may run as root, whom they do
 // not bind. The child is given `directory` and all that it holds.
 std::string as_plain_user(const fs::path& directory, const std::function<std::string()>& work) {
@@ -92,7 +95,7 @@ std::string as_plain_user(const fs::path& directory, const std::function<std::st
         lchown(entry.path().c_str(), kNobody, kNobody);
       if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(1);
     }
-    const std::string said = work();
+    const std::string said = access(directory.c_str(), W_OK | X_OK) == 0 ? work() : std::string(kUnreachable);
     const bool written = write(pipe_ends[1], said.data(), said.size()) == std::ssize(said);
     _exit(written ? 0 : 1);
   }
@@ -288,6 +291,7 @@ TEST_F(Store, AFailedFlushSaysWhatStoodInTheWay) {
        [&] { fs::permissions(directory.path(), fs::perms::owner_read | fs::perms::owner_exec); },
        [&] { fs::permissions(directory.path(), fs::perms::owner_all); }, StoreTrouble::read_only},
   };
+  if (as_plain_user(directory.path(), [] { return ""; }) == kUnreachable) GTEST_SKIP() << kUnreachable;
   for (const auto& [obstacle, raise, clear, trouble] : cases) {
     put(old_save);
     const std::string said = as_plain_user(directory.path(), [&] {
@@ -330,6 +334,7 @@ TEST_F(Store, AStoreThatCannotBeWrittenIsRefusedAtTheStartInWordsThatFit) {
        },
        "gone/prefs.db, which does not exist"},
   };
+  if (as_plain_user(directory.path(), [] { return ""; }) == kUnreachable) GTEST_SKIP() << kUnreachable;
   for (const auto& [obstacle, raise, words] : cases) {
     fs::remove_all(data);
     { const Preferences first(data); }
