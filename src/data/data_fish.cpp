@@ -64,6 +64,7 @@ void data_fish_element::read_fields(entry_reader& fields) {
       .optional("cutscene", cutscene)
       .optional("reward_item", reward_item)
       .optional("time_mult", time_mult)
+      .optional("life_mult", life_mult)
       .optional("bgm", bgm)
       .optional("gpgs_acheivement", gpgs_acheivement);
   gc_acheivement = gpgs_acheivement;

@@ -30,6 +30,9 @@ class data_fish_element : public data_element {
   const data_cutscene_element* cutscene = nullptr;
   const data_item_element* reward_item = nullptr;
   float time_mult = 1;
+  // Factor of the fish's life. The level curve asks nearly four taps a second of a new angler's first fish; the first
+  // rank's fish are authored gentler, so that a newcomer tapping three times a second lands them.
+  float life_mult = 1;
   std::string bgm;  // a sound's name; empty for none
   std::string gpgs_acheivement;
   std::string gc_acheivement;

@@ -34,7 +34,7 @@ float life_share(data_fish::Type type) {
 
 double game_fish::life_of(const data_fish_element& fish, int lv) {
   const double life = data_setting::Get_fish_life_base(lv) * player::ins->dimension->get_fish_hp_mult(lv) * fish.time();
-  return (life > 0 ? life : 1) * life_share(fish.type);
+  return (life > 0 ? life : 1) * life_share(fish.type) * double{fish.life_mult};
 }
 
 void game_fish::wake() { Refresher::Initiate.add(this, &game_fish::Reset_Fish); }

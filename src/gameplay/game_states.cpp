@@ -30,6 +30,7 @@
 #include "presentation/cameras/cam_game.h"
 #include "presentation/sound.h"
 #include "ui/ui.h"
+#include "ui/ui_alert.h"
 #include "ui/ui_popup.h"
 
 namespace reeflark {
@@ -64,6 +65,10 @@ void look_from(const engine::Handle<engine::Node> cam_game::*viewpoint) {
 float hastened(float seconds) { return seconds / player::ins->skill->Get_mult_now(data::ins->skill->fish()); }
 
 bool fish_skill_boosted() { return player::ins->skill->dic.value_or(data::ins->skill->fish(), {}).boost_enabled; }
+
+// Before the first catch, a bite neither comes nor slips away while a tutorial, card or window covers the sea: a
+// newcomer who is reading has not seen it.
+bool first_bite_held() { return before_first_catch() && ui::ins->alert->sea_covered(); }
 
 // Tells the player when it has.
 bool ship_left_its_waters(const data_fish_element& fish) {
@@ -167,7 +172,7 @@ engine::Routine game::IE_Wait() {
   time_left = hastened(engine::world().random.range(setting.time_wait_min, setting.time_wait_max));
   while (time_left > 0) {
     co_await engine::next_frame();
-    time_left -= engine::delta_time();
+    if (!first_bite_held()) time_left -= engine::delta_time();
     if (forceIdle) Set_State(state::waitToIdle);
   }
   Set_State(state::found);
@@ -199,7 +204,7 @@ engine::Routine game::IE_Found() {
   while (time_left > 0) {
     co_await engine::next_frame();
     if (ship_left_its_waters(*fish->fish())) break;
-    time_left -= engine::delta_time();
+    if (!first_bite_held()) time_left -= engine::delta_time();
     if (forceIdle) Set_State(state::waitToIdle);
   }
   auto_catch_ = fish->canAuto() || !character->autofight;

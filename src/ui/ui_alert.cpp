@@ -184,10 +184,14 @@ void ui_alert::late_update() {
   keep_clear();
 }
 
-bool ui_alert::sea_hidden() const {
+bool ui_alert::sea_covered() const {
   const bool something_open = ui::ins->window->isOpening() || ui::ins->popup->isPlaying() ||
                               ui::ins->warning->isOpened() || shown_card(*layer_, myCanvas->node());
-  if (something_open || cam::ins->mode_now != cam::mode::main || player::ins->cutscene->busy()) return true;
+  return something_open || cam::ins->mode_now != cam::mode::main || player::ins->cutscene->busy();
+}
+
+bool ui_alert::sea_hidden() const {
+  if (sea_covered()) return true;
   const std::optional<engine::Bounds> page = open_page();
   const std::optional<Band> band = page ? band_of(*layer_, *page) : std::nullopt;
   const engine::Rect* banner = engine::Rect::of(myCanvas->node());

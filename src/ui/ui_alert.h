@@ -35,7 +35,9 @@ class ui_alert : public engine::Component {
   // A tip about the fishing at hand. It waits while something that the player has open hides the sea, and is dropped
   // if the fishing loop has moved on by then; one that is showing gives way as soon as something opens.
   void tip(std::string_view code, float time);
-  // A window, popup, dialog or scene is open, or the map or another view; or a page leaves no room above it.
+  // A window, popup, dialog or scene is open, or the map or another view.
+  bool sea_covered() const;
+  // The sea is covered, or a page leaves no room above it for a tip.
   bool sea_hidden() const;
   void start_alert(std::string text, float time, bool isError);
   void alert_close();

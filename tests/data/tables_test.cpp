@@ -90,7 +90,8 @@ TEST_P(FirstCatches, AreNeededInEachDimension) {
 
 INSTANTIATE_TEST_SUITE_P(, FirstCatches,
                          testing::Values(Edits{{R"("rank_min": 0)", R"("rank_min": 1)"}},
-                                         Edits{{R"("rank_min": 0})", R"("rank_min": 0, "appear_dimension": "Base"})"},
+                                         Edits{{R"("rank_min": 0, "life)",
+                                                R"("rank_min": 0, "appear_dimension": "Base", "life)"},
                                                {R"("rank_min": 0, "appear_dimension": "Parallel")",
                                                 R"("rank_min": 1, "appear_dimension": "Parallel")"}}));
 

@@ -2,6 +2,7 @@
 #include "gameplay/game_character.h"
 #include "gameplay/game_turret.h"
 #include "player/player_fish.h"
+#include "player/player_record.h"
 #include "player/player_turret.h"
 #include "support/fishing_test.h"
 
@@ -79,6 +80,8 @@ TEST_F(FishingLoop, AnUnansweredBiteIsSettledByTheBookOrFoughtByTheAutofight) {
     state next;
     bool landed;
   };
+  // An angler who has landed fish by hand, so that no bite waits for the cards that the catches bring.
+  me().record->Add_num("record_fish_success", 1);
   for (const Case& bite : {Case{0, 9, false, state::done, false}, Case{1, 0, false, state::done, false},
                            Case{1, 9, false, state::done, true}, Case{6, 9, true, state::done, true},
                            Case{6, 0, true, state::fight, false}}) {
