@@ -76,7 +76,8 @@ std::optional<engine::Bounds> shown_card(engine::Node& layer, const engine::Node
     return node.name == "panel" && node.active() && dim && dim->active() && engine::Rect::of(node);
   };
   engine::Node* card = nullptr;
-  // Windows, popups and dialogs put their cards two levels down at most; the HUD has none.
+  // Windows, popups and dialogs put their cards two levels down at most, and what the platform draws over the game,
+  // such as an advert, three; the HUD has none.
   const std::function<void(const engine::Node&, int)> look = [&](const engine::Node& node, int depth) {
     for (engine::Node* child : node.children()) {
       if (!child->active() || child == &banner || child->name == "hud") continue;
@@ -86,7 +87,7 @@ std::optional<engine::Bounds> shown_card(engine::Node& layer, const engine::Node
         look(*child, depth - 1);
     }
   };
-  look(layer, 2);
+  look(layer, 3);
   std::optional<engine::Bounds> frame = card ? drawn(*card) : std::nullopt;
   if (!frame) return std::nullopt;
   if (const engine::Node* ribbon = card->find("ribbon")) {
