@@ -1,7 +1,5 @@
 #include "ui/windows/shop/shop_offers.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 
 #include "data/data_currency.h"
@@ -82,7 +80,7 @@ void ui_win_shop_special_vip_skin::Refresh_UI() {
   row.info->set_code("win_shop_special_daily_done", {days});
   row.buy->tone = earned ? Tone::green : Tone::blue;
   row.buy->show(earned ? stringFormat::get_language("claim")
-                       : fmt::format("{}<size=12><style=green>Day</style></size>", skin_target->need_days),
+                       : stringFormat::get_language("win_shop_special_loyalty_days", {skin_target->need_days}),
                 true);
 }
 
