@@ -138,7 +138,7 @@ void MeshPass::draw(const View& view, const MeshDraw& item, Side side) {
   const bool bent = !item.bend.straight();
   const bool shiny = item.shine > 0 && side == Side::surface;
 
-  Program& program = program_for(view, shiny);
+  Program& program = program_for(view, outline ? Look::outline : shiny ? Look::shiny : Look::plain);
   program.set("model", item.transform);
   program.set("tint", item.tint.rgba());
   program.set("emission", item.emission.rgb());
@@ -148,7 +148,6 @@ void MeshPass::draw(const View& view, const MeshDraw& item, Side side) {
   // It keeps its width on an enlarged model, and shrinks away with a vanishing one.
   program.set("outline_width", item.outline_width / std::max(largest_scale(item.transform), 0.5F));
   program.set("shine", item.shine);
-  program.set("outline", int(outline));
   program.set("bent", int(bent));
   if (bent) set_bend(program, item.bend, view.time);
   if (shiny) bind_reflection(view);
@@ -161,12 +160,14 @@ void MeshPass::draw(const View& view, const MeshDraw& item, Side side) {
   outline ? geometry.draw(mesh.triangles.size(), mesh.outlined.size()) : geometry.draw(0, mesh.triangles.size());
 }
 
-Program& MeshPass::program_for(const View& view, bool shine) {
-  std::optional<Program>& program = programs_[int(shine)];
-  if (!program) {
+Program& MeshPass::program_for(const View& view, Look look) {
+  std::optional<Program>& program = programs_[int(look)];
+  if (!program && look == Look::outline) {
+    program.emplace(fmt::format("{}{}{}", kViewUniforms, kBend, kOutlineVertexShader), kOutlineFragmentShader);
+  } else if (!program) {
     // A shiny surface samples the reflection at each vertex, which would cost every other surface too.
-    const std::string options = shine ? "#define SHINE\n" : "";
-    program.emplace(fmt::format("{}{}{}", options, kViewUniforms, kMeshVertexShader),
+    const std::string options = look == Look::shiny ? "#define SHINE\n" : "";
+    program.emplace(fmt::format("{}{}{}{}", options, kViewUniforms, kBend, kMeshVertexShader),
                     fmt::format("{}{}", options, kMeshFragmentShader));
   }
   if (std::exchange(in_use_, &*program) != &*program) {

@@ -28,13 +28,14 @@ class MeshPass {
     Geometry geometry;
   };
   enum class Side { surface, outline, mirror };
+  enum class Look { plain, shiny, outline };
 
   void draw(const View& view, const MeshDraw& item, Side side);
-  Program& program_for(const View& view, bool shine);
+  Program& program_for(const View& view, Look look);
   void bind_reflection(const View& view);
 
   std::map<const Mesh*, Uploaded> uploaded_;
-  std::array<std::optional<Program>, 2> programs_;
+  std::array<std::optional<Program>, 3> programs_;
   Program* in_use_ = nullptr;
   GLuint cubemap_ = 0;
   std::shared_ptr<const Air> reflected_air_;
