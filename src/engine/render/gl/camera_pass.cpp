@@ -44,7 +44,11 @@ void CameraPass::draw(const Camera& camera, GLuint target, glm::ivec2 target_siz
   glViewport(rect.x, rect.y, size.x, size.y);
   glScissor(rect.x, rect.y, size.x, size.y);
   if (size != target_size) glEnable(GL_SCISSOR_TEST);
-  clear(GL_DEPTH_BUFFER_BIT | (camera.clears ? GL_COLOR_BUFFER_BIT : 0), camera.background.with_alpha(1));
+  // Quads never write depth, so over nothing that does they pass the test anyway.
+  const bool tests_depth = !queue.meshes.empty() || queue.sea || queue.sky;
+  if (!tests_depth) glDisable(GL_DEPTH_TEST);
+  const GLbitfield buffers = (tests_depth ? GL_DEPTH_BUFFER_BIT : 0) | (camera.clears ? GL_COLOR_BUFFER_BIT : 0);
+  if (buffers) clear(buffers, camera.background.with_alpha(1));
 
   meshes_.draw_solid(view);
   draw_backdrop(view, camera, reflection);
