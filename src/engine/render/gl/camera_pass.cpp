@@ -38,7 +38,7 @@ void CameraPass::draw(const Camera& camera, GLuint target, glm::ivec2 target_siz
   const glm::ivec2 size = glm::max(glm::ivec2(rect.z, rect.w), 1);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_SCISSOR_TEST);
-  const Texture* reflection = queue.sea && queue.sea->detailed ? &draw_reflection(view, size) : nullptr;
+  const Texture* reflection = queue.sea && queue.sea->detailed ? &draw_reflection(view, camera, size) : nullptr;
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(rect.x, rect.y, size.x, size.y);
@@ -56,10 +56,17 @@ void CameraPass::draw(const Camera& camera, GLuint target, glm::ivec2 target_siz
   quads_.draw(view, queue.quads);
 }
 
-const Texture& CameraPass::draw_reflection(const View& view, glm::ivec2 size) {
-  // The waves break it up anyway.
+const Texture& CameraPass::draw_reflection(const View& view, const Camera& camera, glm::ivec2 size) {
+  // The waves break it up anyway. They hide as well that it is drawn for every other frame only, and is a frame old
+  // in the frames between.
   constexpr int kCoarseness = 3;
+  const int64_t frame = world().time.frame;
+  const bool last_frames = reflection_ && reflection_->size == glm::max(size / kCoarseness, 1) &&
+                           reflected_for_ == &camera && reflected_in_ == frame - 1;
   const Framebuffer& mirror = Framebuffer::fit(reflection_, size / kCoarseness);
+  if (last_frames) return mirror.texture();
+  reflected_for_ = &camera;
+  reflected_in_ = frame;
   glBindFramebuffer(GL_FRAMEBUFFER, mirror.id());
   glViewport(0, 0, mirror.size.x, mirror.size.y);
   clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, view.air.sea_far.with_alpha(0));

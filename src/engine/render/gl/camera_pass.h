@@ -15,7 +15,7 @@ class CameraPass {
   void draw(const Camera& camera, GLuint target, glm::ivec2 target_size);
 
  private:
-  const Texture& draw_reflection(const View& view, glm::ivec2 size);
+  const Texture& draw_reflection(const View& view, const Camera& camera, glm::ivec2 size);
   void draw_backdrop(const View& view, const Camera& camera, const Texture* reflection);
 
   MeshPass meshes_;
@@ -23,6 +23,8 @@ class CameraPass {
   SkyPass sky_;
   SeaPass sea_;
   std::optional<Framebuffer> reflection_;
+  const Camera* reflected_for_ = nullptr;
+  int64_t reflected_in_ = -2;  // the frame
 };
 
 }  // namespace engine::gl
