@@ -15,6 +15,8 @@ constexpr float kRoundingSlack = 0.01F;
 bool is_blank(char32_t c) { return c <= U' ' || c == U'\u3000'; }
 bool is_digit(char32_t c) { return c >= U'0' && c <= U'9'; }
 bool is_hangul(char32_t c) { return c >= 0xAC00 && c <= 0xD7A3; }
+// Katakana, with its long-vowel mark and the half-width forms: loanwords, which read wrongly when cut ("ゴール|ド").
+bool is_katakana(char32_t c) { return (c >= 0x30A1 && c <= 0x30FC) || (c >= 0xFF66 && c <= 0xFF9F); }
 
 }  // namespace
 
@@ -74,9 +76,12 @@ void TextBlock::find_breaks(const std::u32string& text) {
     const int next = glyphs_[i + 1].character;
     if (next <= glyphs_[i].character) continue;
     const bool in_korean_word = !is_blank(text[next - 1]) && (is_hangul(text[next - 1]) || is_hangul(text[next]));
+    const bool in_katakana_word = is_katakana(text[next - 1]) && is_katakana(text[next]);
     if (breaks[next - 1] == LINEBREAK_MUSTBREAK) glyphs_[i].after = Break::must;
     const bool after_sprite = i > 0 && glyphs_[i].blank && !spans_[glyphs_[i - 1].span].sprite.empty();
-    if (breaks[next - 1] == LINEBREAK_ALLOWBREAK && !in_korean_word && !after_sprite) glyphs_[i].after = Break::may;
+    if (breaks[next - 1] == LINEBREAK_ALLOWBREAK && !in_korean_word && !in_katakana_word && !after_sprite) {
+      glyphs_[i].after = Break::may;
+    }
   }
 }
 

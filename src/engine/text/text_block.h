@@ -42,7 +42,7 @@ class TextBlock {
   const std::vector<TextSpan>& spans() const { return spans_; }
   const std::vector<Glyph>& glyphs() const { return glyphs_; }
 
-  // Korean breaks at spaces only. A word that is wider than a line is cut.
+  // Korean breaks at spaces only, and a run of katakana stays whole. A word that is wider than a line is cut.
   std::vector<Line> break_lines(float width) const;
   // As many lines as that, but as even as they can be, so that no word is left alone on the last.
   std::vector<Line> balance_lines(float width) const;

@@ -83,6 +83,13 @@ TEST_F(WidgetsTest, TextNeverShrinksPastItsFloorButTakesASecondLineOrEndsInAnEll
       // Lines of even length, in place of a letter and a comma alone on the last.
       {"ch", "青竹钓竿", {32, 40}, true, 0.6F, {"青竹", "钓竿"}},
       {"ch", "在时间结束前连续点击，", {100, 40}, true, 0.6F, {"在时间结束前", "连续点击，"}},
+      // A loanword in katakana stays whole.
+      {"jp",
+       "20分の間ゴールドと経験値を50%アップしますか？",
+       {120, 40},
+       true,
+       0.6F,
+       {"20分の間ゴールド", "と経験値を50%", "アップしますか？"}},
       {"kr", kName, {60, 30}, false, 0.6F, {}},
       {"kr", kName, {60, 13}, false, 0.6F, {}},
       {"kr", kJoined, {80, 14}, false, 1, {}},
@@ -102,7 +109,7 @@ TEST_F(WidgetsTest, TextNeverShrinksPastItsFloorButTakesASecondLineOrEndsInAnEll
     EXPECT_GE(label.scale_shown() * label.font_size, 7 - 1e-3F) << test.text;
 
     // What is cut short ends in an ellipsis after a whole character; the rest is the whole text.
-    std::string shown = fmt::format("{}", fmt::join(lines, test.font == "ch" ? "" : " "));
+    std::string shown = fmt::format("{}", fmt::join(lines, test.font == "ch" || test.font == "jp" ? "" : " "));
     if (shown.ends_with("\u2026")) {
       shown.resize(shown.size() - std::string_view("\u2026").size());
       EXPECT_TRUE(test.text.starts_with(shown)) << shown;
