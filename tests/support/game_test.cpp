@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/store/preferences.h"
+#include "engine/widgets/walk.h"
 #include "player/player.h"
 
 namespace reeflark {
@@ -12,6 +13,11 @@ std::string fixture(const std::string& name) {
   std::ifstream file(engine::program_directory() / "fixtures" / name, std::ios::binary);
   if (!file) throw std::runtime_error("no fixture " + name);
   return (std::ostringstream() << file.rdbuf()).str();
+}
+
+engine::Bounds drawn(const engine::Node& node) {
+  const std::optional<engine::Placement> placement = engine::placement_of(node);
+  return placement ? placement->project(engine::Rect::of(node)->bounds()) : engine::Bounds{};
 }
 
 GameTest::GameTest() {

@@ -6,11 +6,15 @@
 
 #include "app/application.h"
 #include "engine/host/paths.h"
+#include "engine/widgets/rect.h"
 
 namespace reeflark {
 
 // The text of a file under tests/fixtures/.
 std::string fixture(const std::string& name);
+
+// A widget's box in screen pixels, as drawn now.
+engine::Bounds drawn(const engine::Node& node);
 
 // The whole game with its real content, offline and without a display, in a data directory of its own.
 class GameTest : public testing::Test {

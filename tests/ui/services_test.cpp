@@ -138,12 +138,6 @@ TEST_F(InterfaceServices, ATipWaitsUntilTheWindowsAreClosed) {
   EXPECT_TRUE(toast().isPlaying());
 }
 
-// In screen pixels, as drawn now.
-engine::Bounds drawn(engine::Node& node) {
-  const std::optional<engine::Placement> placement = engine::placement_of(node);
-  return placement ? placement->project(engine::Rect::of(node)->bounds()) : engine::Bounds{};
-}
-
 bool overlap(const engine::Bounds& a, const engine::Bounds& b) { return !a.intersection(b).empty(); }
 
 TEST_F(InterfaceServices, AToastMakesWayForTheCardOnTopAndComesBackAfterwards) {

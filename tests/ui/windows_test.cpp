@@ -126,6 +126,22 @@ TEST_F(Windows, AWindowThatIsDoneClosesItselfAndNoOther) {
   EXPECT_TRUE(logbook.active());
 }
 
+TEST_F(Windows, AfterSharingTheMenuClosesUpWhereTheShareTileWas) {
+  engine::Node& menu = open("win_menu");
+  wait(1);  // until it has grown to its size
+  const engine::Bounds share = drawn(*menu.find_descendant("open_share"));
+  click(menu, "open_share");
+  click(window("win_share"), "facebook");
+  wait(1.2F);
+  ASSERT_FALSE(window("win_share").active());
+  ASSERT_TRUE(menu.active());
+  frames(2);
+  EXPECT_FALSE(menu.find_descendant("open_share")->active());
+  const engine::Bounds credit = drawn(*menu.find_descendant("open_credit"));
+  EXPECT_EQ(credit.min, share.min);
+  EXPECT_EQ(credit.max, share.max);
+}
+
 TEST_F(Windows, ALongMailboxHasCellsOnlyForTheRowsInViewWhereverItIsScrolled) {
   using Cell = SimplePool_element<player_mail::Mail>;
   constexpr int kMails = 2000;
