@@ -6,12 +6,25 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
+
+// The component as a T, or null. A final class matches only its exact type, which a comparison of types tells for a
+// fraction of what a dynamic cast costs, and the scene is searched for components every frame.
+template <class T>
+T* component_as(Component* component) {
+  if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+    return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 // While one is open, added components do not wake; they do, in the order added, when it closes. Open one to set fields
 // or wire components together first. Without one, a component on an active node wakes inside Node::add.
@@ -94,7 +107,7 @@ class Node : public Object {
   template <class T>
   T* get() const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) return match;
+      if (T* match = component_as<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -143,7 +156,7 @@ class Node : public Object {
   template <class T>
   void collect(std::vector<T*>& found, Inactive inactive) const {
     for (const auto& component : components_) {
-      if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+      if (T* match = component_as<T>(component.get())) found.push_back(match);
     }
     for (const Node* child : children_) {
       if (child->counts(inactive)) child->collect(found, inactive);

@@ -16,7 +16,7 @@
 
 namespace engine {
 
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   enum class Space { screen, world };
 

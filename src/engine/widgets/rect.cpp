@@ -53,13 +53,7 @@ void Rect::place_by_anchors(const Bounds& parent) {
   place({corner, corner + own});
 }
 
-// The class is final, so this is exact, and much cheaper than a dynamic cast.
-Rect* Rect::of(const Node& node) {
-  for (const auto& component : node.components()) {
-    if (Component& c = *component; typeid(c) == typeid(Rect)) return static_cast<Rect*>(&c);
-  }
-  return nullptr;
-}
+Rect* Rect::of(const Node& node) { return node.get<Rect>(); }
 
 void place_children(const Node& node) {
   Rect* own = Rect::of(node);
