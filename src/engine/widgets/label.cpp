@@ -57,6 +57,9 @@ struct Label::Shaped {
 
   float measured_width = -1;
   float measured_height = 0;
+  // Layout asks for the width of the same lines again and again, and balancing them breaks the text many times.
+  float balanced_room = -1;
+  float balanced_width = 0;
 
   Vec2 fitted_to{-1};
   Lines lines;
@@ -66,6 +69,11 @@ struct Label::Shaped {
   // Lines of even length, so that none is left with a word or a letter and a comma.
   Lines lines_within(const Label& label, float width) const {
     return label.wraps ? block.balance_lines(width) : unwrapped;
+  }
+
+  float width_within(const Label& label, float room) {
+    if (std::exchange(balanced_room, room) != room) balanced_width = width_of(lines_within(label, room));
+    return balanced_width;
   }
 
   static bool has_floor(const Label& label) { return label.smallest_size > 0 && !label.fixed_digits; }
@@ -173,8 +181,9 @@ std::string Label::plain_text() const {
 float Label::content_width() const {
   if (text_.empty()) return 0;
   const float room = widest - 2 * padding.x;
-  float width = width_of(shaped().unwrapped);
-  if (width > room) width = width_of(shaped().lines_within(*this, room));
+  Shaped& text = shaped();
+  float width = width_of(text.unwrapped);
+  if (width > room) width = text.width_within(*this, room);
   return std::clamp(width + 2 * padding.x, narrowest, widest);
 }
 

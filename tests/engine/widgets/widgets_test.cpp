@@ -121,6 +121,24 @@ TEST_F(WidgetsTest, TextNeverShrinksPastItsFloorButTakesASecondLineOrEndsInAnEll
   }
 }
 
+TEST_F(WidgetsTest, AWrappingLabelAsksForItsWidestLineWithinEachWidthThatBoundsIt) {
+  auto& label = add(canvas, {0, 0}).node().add<Label>();
+  label.font_size = 10;
+  label.wraps = true;
+  label.set_text("a line that has to wrap in a narrow room");
+  const auto asked = [&](float widest) {
+    label.widest = widest;
+    return label.content_width();
+  };
+  const float narrow = asked(60), wide = asked(150);
+  EXPECT_LE(narrow, 60);
+  EXPECT_GT(wide, narrow);
+  EXPECT_LE(wide, 150);
+  EXPECT_EQ(asked(60), narrow);
+  label.set_text("a shorter line");
+  EXPECT_LT(asked(150), wide);
+}
+
 TEST_F(WidgetsTest, TheTopmostTouchableIsHitUnlessClippedOrShutOut) {
   Rect& below = add(canvas, {200, 200});
   Rect& frame = add(canvas, {20, 20});
