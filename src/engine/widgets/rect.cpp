@@ -55,16 +55,32 @@ void Rect::place_by_anchors(const Bounds& parent) {
 
 Rect* Rect::of(const Node& node) { return node.get<Rect>(); }
 
+namespace {
+
+// A widget that arranges the children, such as a Stack, places them all as it is asked.
+bool arrange_children(Rect* own) {
+  return own && std::ranges::any_of(own->widgets(),
+                                    [own](Widget* widget) { return widget->enabled() && widget->arrange(*own); });
+}
+
+// The children that no widget arranged, and those that float, go by their anchors.
+void place_unarranged(const Rect* own, const Node& child, bool arranged) {
+  Rect* rect = child.active_self() ? Rect::of(child) : nullptr;
+  if (rect && !rect->roots_canvas && (rect->floats || !arranged))
+    rect->place_by_anchors(own ? own->bounds() : Bounds());
+}
+
+}  // namespace
+
 void place_children(const Node& node) {
   Rect* own = Rect::of(node);
-  const bool arranged = own && std::ranges::any_of(own->widgets(), [own](Widget* widget) {
-                          return widget->enabled() && widget->arrange(*own);
-                        });
-  for (const Node* child : node.children()) {
-    Rect* rect = child->active_self() ? Rect::of(*child) : nullptr;
-    if (rect && !rect->roots_canvas && (rect->floats || !arranged))
-      rect->place_by_anchors(own ? own->bounds() : Bounds());
-  }
+  const bool arranged = arrange_children(own);
+  for (const Node* child : node.children()) place_unarranged(own, *child, arranged);
+}
+
+void place_in_parent(const Node& child) {
+  Rect* own = Rect::of(*child.parent());
+  place_unarranged(own, child, arrange_children(own));
 }
 
 void lay_out(const Node& node) { placement_of(node); }

@@ -73,6 +73,9 @@ class Rect final : public Component {
 };
 
 void place_children(const Node& node);
+// Places the node as place_children(parent) would, and of its siblings only those that a layout arranges with it: a
+// node that is asked about, such as a banner every frame, need not have every panel beside it measured.
+void place_in_parent(const Node& child);
 // Brings the node's rectangle, and those above it, up to date.
 void lay_out(const Node& node);
 

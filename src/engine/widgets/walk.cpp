@@ -95,7 +95,7 @@ std::optional<Placement> placement_of(const Node& node) {
   } else if (node.parent()) {
     placement = placement_of(*node.parent());
     if (!placement) return std::nullopt;
-    place_children(*node.parent());
+    place_in_parent(node);
     placement = moved_to(*placement, node);
   }
   return placement ? std::optional(with_widgets(*placement, rect)) : std::nullopt;
