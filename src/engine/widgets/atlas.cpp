@@ -47,7 +47,7 @@ Patch Atlas::alone(const Bitmap& bitmap) {
 
 Patch Atlas::on_page(const Bitmap& bitmap) {
   if (!page_) start_page();
-  const int side = page_->size().x;
+  const glm::ivec2 room = page_->size();
   const int width = bitmap.size.x + kGutter;
   const int height = (bitmap.size.y + kGutter + kShelfStep - 1) / kShelfStep * kShelfStep;
 
@@ -55,27 +55,30 @@ Patch Atlas::on_page(const Bitmap& bitmap) {
   // the page's height long before its room: a frame of a fight shows letters and boxes of a dozen heights.
   auto shelf = shelves_.end();
   for (auto s = shelves_.begin(); s != shelves_.end(); ++s) {
-    const bool fits = s->height >= height && s->height <= 2 * height && s->used + width <= side;
+    const bool fits = s->height >= height && s->height <= 2 * height && s->used + width <= room.x;
     if (fits && (shelf == shelves_.end() || s->height < shelf->height)) shelf = s;
   }
   if (shelf == shelves_.end()) {
     const int top = shelves_.empty() ? kGutter : shelves_.back().top + shelves_.back().height;
-    if (top + height > side) return start_page(), on_page(bitmap);
+    if (top + height > room.y) return start_page(), on_page(bitmap);
     shelf = shelves_.insert(shelves_.end(), {top, height, kGutter});
   }
   return {page_, {std::exchange(shelf->used, shelf->used + width), shelf->top}};
 }
 
-// A page that one frame alone has filled gives way to a larger one. One filled over many frames holds letters and
-// boxes that are mostly no longer shown, and a page of the same size takes its place: growing each time would
-// take the memory of every size of letter ever shown.
+// A page that one frame alone has filled gives way to one of twice the room: twice as wide, then twice as high, so
+// that its sides stay powers of two. One filled over many frames holds letters and boxes that are mostly no longer
+// shown, and a page of the same size takes its place: growing each time would take the memory of every size of letter
+// ever shown.
 void Atlas::start_page() {
   const int64_t frame = world().time.frame;
   const bool filled_at_once = page_ && page_started_ == frame;
-  const int side = !page_ ? kFirstPage : filled_at_once ? std::min(page_->size().x * 2, kLargestPage) : page_->size().x;
+  glm::ivec2 size = page_ ? page_->size() : glm::ivec2(kFirstPage);
+  if (filled_at_once && size.y < kLargestPage)
+    size = size.x == size.y ? glm::ivec2(size.x * 2, size.y) : glm::ivec2(size.x);
   std::erase_if(patches_, [this](const auto& entry) { return entry.second.texture == page_; });
   shelves_.clear();
-  page_ = std::make_shared<Texture>(glm::ivec2(side));
+  page_ = std::make_shared<Texture>(size);
   page_started_ = frame;
 }
 

@@ -28,16 +28,19 @@ class AtlasTest : public EngineTest {
   Atlas atlas;
 };
 
-TEST_F(AtlasTest, APageGivesWayToALargerOneOnlyWhenOneFrameHasFilledIt) {
+TEST_F(AtlasTest, APageGivesWayToOneOfTwiceTheRoomOnlyWhenOneFrameHasFilledIt) {
   size_t key = 0;
-  const glm::ivec2 side = square(key++, 8).texture->size();
+  const glm::ivec2 first = square(key++, 8).texture->size();
+  ASSERT_EQ(first.x, first.y);
   frames();
-  EXPECT_EQ(fill_page(key, 200).texture->size(), side);
-  // The fresh page was started in this frame, and this frame alone fills it too.
-  const Patch& larger = fill_page(key, 200);
-  EXPECT_EQ(larger.texture->size(), side * 2);
+  EXPECT_EQ(fill_page(key, 200).texture->size(), first);
+  // The fresh page was started in this frame, and this frame alone fills it too: twice as wide, and then twice as
+  // high, so that it never takes four times the room where twice does.
+  const Patch& wider = fill_page(key, 200);
+  EXPECT_EQ(wider.texture->size(), glm::ivec2(first.x * 2, first.y));
+  EXPECT_EQ(fill_page(key, 200).texture->size(), first * 2);
   frames();
-  EXPECT_EQ(fill_page(key, 200).texture->size(), side * 2);
+  EXPECT_EQ(fill_page(key, 200).texture->size(), first * 2);
 }
 
 TEST_F(AtlasTest, PatchesShareAShelfAtMostTwiceTheirHeight) {
