@@ -163,11 +163,12 @@ void MeshPass::draw(const View& view, const MeshDraw& item, Side side) {
 Program& MeshPass::program_for(const View& view, Look look) {
   std::optional<Program>& program = programs_[int(look)];
   if (!program && look == Look::outline) {
-    program.emplace(fmt::format("{}{}{}", kViewUniforms, kBend, kOutlineVertexShader), kOutlineFragmentShader);
+    program.emplace(fmt::format("{}{}{}{}", kViewUniforms, kMeshInputs, kBend, kOutlineVertexShader),
+                    kOutlineFragmentShader);
   } else if (!program) {
     // A shiny surface samples the reflection at each vertex, which would cost every other surface too.
     const std::string options = look == Look::shiny ? "#define SHINE\n" : "";
-    program.emplace(fmt::format("{}{}{}{}", options, kViewUniforms, kBend, kMeshVertexShader),
+    program.emplace(fmt::format("{}{}{}{}{}", options, kViewUniforms, kMeshInputs, kBend, kMeshVertexShader),
                     fmt::format("{}{}", options, kMeshFragmentShader));
   }
   if (std::exchange(in_use_, &*program) != &*program) {

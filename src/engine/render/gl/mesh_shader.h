@@ -6,7 +6,16 @@
 
 namespace engine::gl {
 
-// Goes before the vertex shaders.
+// Go before the vertex shaders: what a model gives each vertex, and the bend.
+inline constexpr std::string_view kMeshInputs = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec3 swell;
+layout(location = 3) in vec4 paint;
+uniform mat4 model;
+uniform vec4 tint;
+)";
+
 inline constexpr std::string_view kBend = R"(
 uniform vec3 bend_from, bend_along, bend_aside, bend_shape, bend_wave;
 
@@ -27,12 +36,6 @@ void bend(inout vec3 point, inout vec3 direction) {
 )";
 
 inline constexpr std::string_view kMeshVertexShader = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec3 swell;
-layout(location = 3) in vec4 paint;
-uniform mat4 model;
-uniform vec4 tint;
 uniform vec3 emission, sky_middle, horizon;
 uniform int shading;
 uniform float in_mirror, opacity;
@@ -98,12 +101,6 @@ void main() {
 // An outline is a shell of the model pushed out along its swell, in one dark colour. A program of its own spares its
 // vertices the lighting, which the software renderer would run even behind a switch that turns it off.
 inline constexpr std::string_view kOutlineVertexShader = R"(
-layout(location = 0) in vec3 position;
-layout(location = 1) in vec3 normal;
-layout(location = 2) in vec3 swell;
-layout(location = 3) in vec4 paint;
-uniform mat4 model;
-uniform vec4 tint;
 uniform float outline_width;
 uniform bool bent;
 out vec4 shaded;
