@@ -6,7 +6,7 @@
 
 namespace engine::gl {
 
-// Go before the vertex shaders: what a model gives each vertex, and the bend.
+// Go before the vertex shaders: what a model gives each vertex, then the bend and where a vertex lies.
 inline constexpr std::string_view kMeshInputs = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -33,14 +33,26 @@ void bend(inout vec3 point, inout vec3 direction) {
   vec2 turned = mat2(cosine, sine, -sine, cosine) * flat_part - flat_part;
   direction += bend_along * turned.x + bend_aside * turned.y;
 }
+
+// A switch rather than a variant: the software renderer holds about a megabyte for each program.
+uniform bool bent;
+
+// Where a point of the model lies in the world, bent first where the model bends.
+vec3 placed(vec3 point, inout vec3 direction) {
+  if (bent) bend(point, direction);
+  return (model * vec4(point, 1)).xyz;
+}
+
+// How much of the fog's colour a point this far from the eye takes.
+float fog_share(float distance_to_eye) {
+  return clamp((distance_to_eye - fog_range.x) / (fog_range.y - fog_range.x), 0.0, fog_range.z);
+}
 )";
 
 inline constexpr std::string_view kMeshVertexShader = R"(
 uniform vec3 emission, sky_middle, horizon;
 uniform int shading;
 uniform float in_mirror, opacity;
-// A switch rather than a variant: the software renderer holds about a megabyte for each program.
-uniform bool bent;
 out vec4 shaded;  // and the alpha
 out vec4 gain;    // from shaded to lit, and how far the surface faces the light
 
@@ -52,13 +64,12 @@ uniform float shine;
 #endif
 
 void main() {
-  vec3 point = position, direction = normal;
-  if (bent) bend(point, direction);
-  vec3 world = (model * vec4(point, 1)).xyz;
+  vec3 direction = normal;
+  vec3 world = placed(position, direction);
   vec3 albedo = paint.rgb * tint.rgb;
   float distance_to_eye = distance(eye, world);
   vec3 toward_eye = (eye - world) / distance_to_eye;
-  float fogged = clamp((distance_to_eye - fog_range.x) / (fog_range.y - fog_range.x), 0.0, fog_range.z);
+  float fogged = fog_share(distance_to_eye);
 
   vec3 n = normalize(mat3(model) * direction);
   float facing = dot(n, toward_light);
@@ -102,17 +113,15 @@ void main() {
 // vertices the lighting, which the software renderer would run even behind a switch that turns it off.
 inline constexpr std::string_view kOutlineVertexShader = R"(
 uniform float outline_width;
-uniform bool bent;
 out vec4 shaded;
 
 void main() {
-  vec3 point = position + swell * outline_width, direction = normal;
-  if (bent) bend(point, direction);
-  vec3 world = (model * vec4(point, 1)).xyz;
+  vec3 direction = normal;
+  vec3 world = placed(position + swell * outline_width, direction);
   vec3 albedo = paint.rgb * tint.rgb;
   float distance_to_eye = distance(eye, world);
   vec3 toward_eye = (eye - world) / distance_to_eye;
-  float fogged = clamp((distance_to_eye - fog_range.x) / (fog_range.y - fog_range.x), 0.0, fog_range.z);
+  float fogged = fog_share(distance_to_eye);
   // Pushed back, so that it shows around a shape but not where two shapes meet.
   world -= toward_eye * 0.16;
   shaded = vec4(mix(albedo * vec3(0.3, 0.2, 0.27) * light + vec3(0.04, 0.03, 0.08), fog, fogged), 1) * tint.a;
