@@ -1,10 +1,12 @@
 #include "core/addon_setting.h"
+#include "data/data_currency.h"
 #include "engine/text/font.h"
 #include "engine/widgets/canvas.h"
 #include "online/addon.h"
 #include "player/player.h"
 #include "player/player_currency.h"
 #include "support/game_test.h"
+#include "ui/controls/hyper_text.h"
 #include "ui/controls/language_switches.h"
 #include "ui/controls/screen_fit.h"
 #include "ui/controls/ui_currency.h"
@@ -142,11 +144,21 @@ TEST_F(Controls, TheBouncyFaceDrawsHanLettersAsTheLanguageWritesThem) {
 
 TEST_F(Controls, ACounterRunsToAGainButJumpsToAnotherPurse) {
   const auto counter = kit::counter(layer(), "cur_gold", 100);
-  player::ins->currency->gold().num = 1000;
-  frames(3);
-  EXPECT_THAT(counter->num_now, testing::AllOf(testing::Gt(0), testing::Lt(1000)));
-  wait(4);
-  EXPECT_EQ(counter->num_now, 1000);
+  // The late game's amounts are so large that a step of the count can come too close to move at all.
+  const struct {
+    double from, to;
+  } gains[] = {{0, 1000}, {1e39, 2e39}, {1.28703700828517e39, 1.2883240452934551e39}};
+  for (const auto& [from, to] : gains) {
+    SCOPED_TRACE(to);
+    player::ins->currency->gold().num = from;
+    Refresher::AfterDimensionChanged.raise();
+    player::ins->currency->gold().num = to;
+    frames(3);
+    EXPECT_THAT(counter->num_now, testing::AllOf(testing::Gt(from), testing::Lt(to)));
+    wait(8);
+    EXPECT_EQ(counter->num_now, to);
+    EXPECT_EQ(counter->text_currency->text(), counter->currency->toStringFormat(to, false));
+  }
   player::ins->currency->gold().num = 0;
   Refresher::AfterDimensionChanged.raise();
   EXPECT_EQ(counter->num_now, 0);

@@ -51,7 +51,9 @@ void ui_currency::update() {
   if (!update_ || !ready()) return;
   const double target = player_cur().num;
   if (num_now == target) return;
-  num_now = Mathd::Lerp(num_now, target, std::max(engine::delta_time(), 0.001F) * 5);
+  const double step = Mathd::Lerp(num_now, target, std::max(engine::delta_time(), 0.001F) * 5);
+  // A large amount comes so close that a step no longer moves it; it would then redraw the same text for ever.
+  num_now = step == num_now ? target : step;
   if (num_now < 0.01) num_now = 0;
   Draw(num_now);
 }
