@@ -100,7 +100,7 @@ void player_quest::Set_Doing_Place() {
   }
 }
 
-bool player_quest::Is_Completed_Quest(Quest quest) const { return contains(done, quest); }
+bool player_quest::Is_Completed_Quest(Quest quest) const { return done.contains(quest); }
 
 int player_quest::Get_task_num(Quest quest) const {
   const data_quest_element_task& task = quest->task;
@@ -176,7 +176,7 @@ void player_quest::Load(const engine::Json& save) {
 void player_quest::Save(engine::Json& save) {
   engine::Json& section = new_section(save, "quest");
   for (const auto& [quest, count] : doing) section.edit("doing").set(quest->name_withoutPrefix(), count);
-  section.set("done", short_names(done));
+  section.set("done", short_names(done.items()));
 }
 
 }  // namespace reeflark

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/data_fwd.h"
+#include "engine/base/indexed_list.h"
 #include "engine/base/ordered_map.h"
 #include "player/player_model.h"
 
@@ -16,7 +17,7 @@ class player_quest : public player_model {
   using Quest = const data_quest_element*;
 
   engine::OrderedMap<Quest, int> doing;
-  std::vector<Quest> done;
+  engine::IndexedList<Quest> done;  // looked up by every refresh of the interface
   // Where the running quests point the player; a place may be listed more than once.
   std::vector<const data_place_element*> doing_place;
 
