@@ -31,6 +31,9 @@ World::~World() {
   routines_.reset();
   while (!services_.empty()) {
     const std::shared_ptr<void> last = std::move(services_.back().second);
+    // One that asks for another as it ends finds those that have not ended yet, and only those.
+    if (const auto known = service_index_.find(services_.back().first.name()); known->second == last.get())
+      service_index_.erase(known);
     services_.pop_back();
   }
   current_ = nullptr;
@@ -150,11 +153,9 @@ void World::retire(Node& node) {
 }
 
 void* World::find_service(const std::type_info& type) const {
-  for (const auto& [known, service] : services_) {
-    // One program has one name for each type, so the addresses are enough.
-    if (known.name() == type.name()) return service.get();
-  }
-  return nullptr;
+  // One program has one name for each type, so the addresses are enough.
+  const auto found = service_index_.find(type.name());
+  return found == service_index_.end() ? nullptr : found->second;
 }
 
 void World::throw_missing_service(const std::type_info& type) {

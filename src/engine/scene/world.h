@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/event.h"
@@ -66,6 +67,7 @@ class World {
   Made& provide(Args&&... args) {
     auto made = std::make_shared<Made>(std::forward<Args>(args)...);
     services_.emplace_back(typeid(T), std::shared_ptr<T>(made));
+    service_index_.try_emplace(typeid(T).name(), services_.back().second.get());
     return *made;
   }
 
@@ -104,6 +106,8 @@ class World {
   static inline World* current_ = nullptr;
 
   std::vector<std::pair<std::type_index, std::shared_ptr<void>>> services_;
+  // The services by the name of their type; a frame asks for the device, the input and the like hundreds of times.
+  std::unordered_map<const char*, void*> service_index_;
   std::unique_ptr<RoutineScheduler> routines_;
   std::unique_ptr<Node> root_;
   Node* persistent_;

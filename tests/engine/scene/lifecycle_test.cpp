@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/log.h"
 #include "engine/scene/registry.h"
 #include "engine/scene/template.h"
@@ -120,6 +122,32 @@ TEST_F(Lifecycle, ABrokenTemplateNamesItsFaultAndLeavesNothingBehind) {
   }
   EXPECT_TRUE(steps().empty());
   EXPECT_TRUE(world.scene().children().empty());
+}
+
+// Each of these asks, as it ends, which of the three are still there.
+template <int N>
+struct Survey {
+  std::vector<std::string>* seen;
+  ~Survey() {
+    seen->push_back(fmt::format("{} sees {}{}{}", N, world().find_service<Survey<0>>() ? "0" : "",
+                                world().find_service<Survey<1>>() ? "1" : "",
+                                world().find_service<Survey<2>>() ? "2" : ""));
+  }
+};
+
+TEST(Services, AreFoundByTypeFirstComeFirstFoundAndEndInReverse) {
+  std::vector<std::string> seen;
+  {
+    World world;
+    Survey<0>& first = world.provide<Survey<0>>(&seen);
+    world.provide<Survey<1>>(&seen);
+    world.provide<Survey<0>>(&seen);
+    world.provide<Survey<2>>(&seen);
+    EXPECT_EQ(world.find_service<Survey<0>>(), &first);
+    EXPECT_EQ(world.find_service<Steps>(), nullptr);
+    EXPECT_EQ(&world.service<Steps>(), world.find_service<Steps>());
+  }
+  EXPECT_THAT(seen, ElementsAre("2 sees 01", "0 sees 01", "1 sees 0", "0 sees "));
 }
 
 }  // namespace
