@@ -30,7 +30,7 @@ void addon_gc::GC() {
     return;
   }
   if (player::isLoaded()) player::ins->Save();
-  engine::content().unload_unused();
+  engine::content().unload_unused(engine::ContentStore::Keep::recent_documents);
 }
 
 engine::Routine addon_gc::IE_GC_With_Reports() {
@@ -41,7 +41,7 @@ engine::Routine addon_gc::IE_GC_With_Reports() {
   };
   report("texMemoryBeforeGC", "objMemoryBeforeGC");
   co_await engine::seconds(1);
-  engine::content().unload_unused();
+  engine::content().unload_unused(engine::ContentStore::Keep::recent_documents);
   co_await engine::seconds(1);
   report("texMemoryAfterGC", "objMemoryAfterGC");
 }

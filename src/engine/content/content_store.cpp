@@ -98,10 +98,16 @@ Json ContentStore::resolve(Json object, std::string_view where) {
   return object;
 }
 
-void ContentStore::unload_unused() {
+void ContentStore::unload_unused(Keep keep) {
+  const auto forgotten = [keep](const auto& entry) {
+    const auto& [key, cached] = entry;
+    const bool document = key.first == typeid(Json) || key.first == typeid(Source);
+    return cached.value.use_count() == 1 && !(document && cached.asked && keep == Keep::recent_documents);
+  };
   // One thing may be all that holds another.
-  while (std::erase_if(cache_, [](const auto& entry) { return entry.second.use_count() == 1; }) > 0) {
+  while (std::erase_if(cache_, forgotten) > 0) {
   }
+  for (auto& [key, cached] : cache_) cached.asked = false;
 }
 
 ContentStore& content() { return service<ContentStore>(); }

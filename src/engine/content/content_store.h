@@ -50,20 +50,30 @@ class ContentStore {
   template <class T, class Make>
   std::shared_ptr<const T> cached(std::string_view key, Make&& make) {
     Key entry{typeid(T), std::string(key)};
-    if (auto found = cache_.find(entry); found != cache_.end()) return std::static_pointer_cast<const T>(found->second);
+    if (auto found = cache_.find(entry); found != cache_.end()) {
+      found->second.asked = true;
+      return std::static_pointer_cast<const T>(found->second.value);
+    }
     std::shared_ptr<const T> made(new T(make()));
-    cache_.emplace(std::move(entry), made);
+    cache_.emplace(std::move(entry), Cached{made});
     return made;
   }
 
-  // Forgets whatever nothing else refers to.
-  void unload_unused();
+  enum class Keep { nothing, recent_documents };
+  // Forgets whatever nothing else refers to. It may keep the documents that were asked for since it last ran: a fish
+  // that the sea brings again and again is then worked out once rather than at every clean-up, which costs a hundred
+  // times as much as placing it in the scene, while a table read at start-up still goes.
+  void unload_unused(Keep keep = Keep::nothing);
 
  private:
   using Key = std::pair<std::type_index, std::string>;
+  struct Cached {
+    std::shared_ptr<const void> value;
+    bool asked = true;  // since the last unload
+  };
 
   std::vector<std::filesystem::path> roots_;
-  std::map<Key, std::shared_ptr<const void>> cache_;
+  std::map<Key, Cached> cache_;
 };
 
 // The running world's store.
