@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 
+#include <array>
 #include <glm/gtc/matrix_access.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -108,6 +109,29 @@ bool in_view(const Mat4& view_projection, Vec3 centre, float radius) {
     }
   }
   return true;
+}
+
+ScreenRect screen_bounds(const Mat4& to_clip, Vec3 low, Vec3 high) {
+  std::array<Vec4, 8> corners;
+  for (int i = 0; i < 8; ++i)
+    corners[i] = to_clip * Vec4(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z, 1);
+  // How far in front of the near plane, where z = -w.
+  const auto ahead = [](const Vec4& clip) { return clip.z + clip.w; };
+  ScreenRect rect;
+  const auto add = [&](const Vec4& clip) {
+    if (clip.w > 0) rect.add(Vec2(clip) / clip.w);
+  };
+  for (int i = 0; i < 8; ++i) {
+    if (ahead(corners[i]) >= 0) add(corners[i]);
+    // Each edge once, from the corner whose bit for its axis is clear.
+    for (const int axis : {1, 2, 4}) {
+      if (i & axis) continue;
+      const Vec4& a = corners[i];
+      const Vec4& b = corners[i | axis];
+      if ((ahead(a) < 0) != (ahead(b) < 0)) add(glm::mix(a, b, ahead(a) / (ahead(a) - ahead(b))));
+    }
+  }
+  return rect;
 }
 
 }  // namespace engine

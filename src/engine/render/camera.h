@@ -2,6 +2,7 @@
 // a display.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/scene/node.h"
@@ -54,5 +55,26 @@ class Camera : public Component {
 
 // Whether any of a sphere lies inside what a view and projection matrix shows.
 bool in_view(const Mat4& view_projection, Vec3 centre, float radius);
+
+// A part of the screen, from -1 to 1 across and up.
+struct ScreenRect {
+  Vec2 low{std::numeric_limits<float>::max()};
+  Vec2 high{std::numeric_limits<float>::lowest()};
+
+  bool empty() const { return low.x > high.x || low.y > high.y; }
+  bool meets(const ScreenRect& other) const {
+    return !empty() && !other.empty() && glm::all(glm::lessThanEqual(low, other.high)) &&
+           glm::all(glm::lessThanEqual(other.low, high));
+  }
+  void add(Vec2 point) {
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+};
+
+// Where a box may show, placed by a matrix that takes it to clip space: around its corners, and around where its
+// edges cross the near plane, so that a box reaching behind the eye is bounded by its part in front. Empty when all of
+// it is behind. It may reach past the screen's edges.
+ScreenRect screen_bounds(const Mat4& to_clip, Vec3 low, Vec3 high);
 
 }  // namespace engine

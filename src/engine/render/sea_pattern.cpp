@@ -45,14 +45,29 @@ void stitch(const Ring& inner, const Ring& outer, std::span<std::vector<SeaGrid:
   }
 }
 
-void add_patch(SeaGrid& grid, const std::vector<SeaGrid::Vertex>& vertices) {
+// Each row begins where the vertices of one band of rings begin.
+void add_patch(SeaGrid& grid, const std::vector<SeaGrid::Vertex>& vertices, const std::vector<size_t>& row_starts) {
   constexpr float kWaveRoom = 0.5F;
   if (vertices.empty()) return;
+  const size_t first = grid.vertices.size();
   Vec2 centre{0};
   for (const SeaGrid::Vertex& vertex : vertices) centre += vertex.position / float(vertices.size());
   float radius = 0;
   for (const SeaGrid::Vertex& vertex : vertices) radius = std::max(radius, glm::distance(vertex.position, centre));
-  grid.patches.push_back({{centre.x, 0, centre.y}, radius + kWaveRoom, grid.vertices.size(), vertices.size()});
+  SeaGrid::Patch& patch = grid.patches.emplace_back(
+      SeaGrid::Patch{{centre.x, 0, centre.y}, radius + kWaveRoom, first, vertices.size(), {}});
+  for (size_t row = 0; row < row_starts.size(); ++row) {
+    const size_t begin = row_starts[row];
+    const size_t end = row + 1 < row_starts.size() ? row_starts[row + 1] : vertices.size();
+    if (begin == end) continue;
+    Vec2 low = vertices[begin].position, high = low;
+    for (size_t i = begin; i < end; ++i) {
+      low = glm::min(low, vertices[i].position);
+      high = glm::max(high, vertices[i].position);
+    }
+    patch.rows.push_back(
+        {Vec3(low.x, 0, low.y) - kWaveRoom, Vec3(high.x, 0, high.y) + kWaveRoom, first + begin, end - begin});
+  }
   grid.vertices.insert(grid.vertices.end(), vertices.begin(), vertices.end());
 }
 
@@ -88,9 +103,12 @@ SeaGrid make_sea_grid() {
   SeaGrid grid;
   for (size_t first = 0; first + 1 < rings.size(); first += kRingsInPatch) {
     std::array<std::vector<SeaGrid::Vertex>, kSectors> sectors;
-    for (size_t i = first; i < first + kRingsInPatch && i + 1 < rings.size(); ++i)
+    std::array<std::vector<size_t>, kSectors> row_starts;
+    for (size_t i = first; i < first + kRingsInPatch && i + 1 < rings.size(); ++i) {
+      for (int sector = 0; sector < kSectors; ++sector) row_starts[sector].push_back(sectors[sector].size());
       stitch(rings[i], rings[i + 1], sectors);
-    for (const auto& sector : sectors) add_patch(grid, sector);
+    }
+    for (int sector = 0; sector < kSectors; ++sector) add_patch(grid, sectors[sector], row_starts[sector]);
   }
   return grid;
 }

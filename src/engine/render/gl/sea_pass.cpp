@@ -45,6 +45,13 @@ void set_shoals(Program& program, const View& view) {
   program.set("shoal_edges", edges.data(), kShoals);
 }
 
+// Whether any of a row may be near enough for the net of light, which fades out at kNetReach from the eye.
+bool reaches_net(const View& view, const SeaGrid::Row& row) {
+  constexpr float kRounding = 0.01F;
+  const Vec3 eye = view.queue.eye;
+  return glm::length(glm::max(glm::max(row.low - eye, eye - row.high), 0.0F)) < kNetReach + kRounding;
+}
+
 }  // namespace
 
 SeaPass::SeaPass()
@@ -70,23 +77,48 @@ SeaPass::SeaPass()
 }
 
 void SeaPass::draw(const View& view, const Texture* reflection) {
+  const ScreenRect screen{Vec2(-1), Vec2(1)};
   glDisable(GL_CULL_FACE);
   if (reflection) reflection->bind(1);
   pattern_.bind(0);
 
-  std::array<std::vector<const SeaGrid::Patch*>, 3> by_detail;
+  // The far sea first and then the near, each in the grid's order whatever draws it: where the waves fold over, the
+  // facet drawn later shows.
+  std::array<std::vector<Run>, 2> far_then_near;
   for (const SeaGrid::Patch& patch : patches_) {
     if (!in_view(view.view_projection, patch.centre, patch.radius)) continue;
-    const bool near = glm::distance(patch.centre, view.queue.eye) - patch.radius / 2 < kNetReach;
-    by_detail[int(!reflection ? Detail::plain : near ? Detail::mirror_and_net : Detail::mirror)].push_back(&patch);
+    const bool near = reflection && glm::distance(patch.centre, view.queue.eye) - patch.radius / 2 < kNetReach;
+    std::vector<Run>& runs = far_then_near[int(near)];
+    for (const SeaGrid::Row& row : patch.rows) {
+      const ScreenRect seen = screen_bounds(view.view_projection, row.low, row.high);
+      if (!seen.meets(screen)) continue;
+      const Detail detail = !reflection                      ? Detail::plain
+                            : near && reaches_net(view, row) ? Detail::mirror_and_net
+                                                             : Detail::mirror;
+      if (!runs.empty() && runs.back().detail == detail && runs.back().first + runs.back().count == row.first) {
+        runs.back().count += row.count;
+      } else {
+        runs.push_back({detail, row.first, row.count});
+      }
+    }
   }
   set_layering(Layering::under_all);
-  for (int detail = 0; detail < 3; ++detail) draw_water(view, Detail(detail), by_detail[detail]);
+  std::array<bool, 3> set_up{};
+  for (const std::vector<Run>& runs : far_then_near) {
+    for (const Run& run : runs) {
+      Program& program = water_program(run.detail);
+      if (!std::exchange(set_up[int(run.detail)], true)) {
+        set_up_water(view, program);
+      } else {
+        program.use();
+      }
+      water_.draw(run.first, run.count);
+    }
+  }
   draw_foam(view);
 }
 
-void SeaPass::draw_water(const View& view, Detail detail, const std::vector<const SeaGrid::Patch*>& patches) {
-  if (patches.empty()) return;
+Program& SeaPass::water_program(Detail detail) {
   std::optional<Program>& program = water_programs_[int(detail)];
   if (!program) {
     program.emplace(fmt::format("#define SHOALS {}\n#define NET_REACH {:.1f}\n{}{}{}", kShoals, kNetReach,
@@ -94,23 +126,20 @@ void SeaPass::draw_water(const View& view, Detail detail, const std::vector<cons
                     fmt::format("{}{}{}", detail != Detail::plain ? "#define MIRROR\n" : "",
                                 detail == Detail::mirror_and_net ? "#define NET\n" : "", kSeaFragmentShader));
   }
+  return *program;
+}
+
+void SeaPass::set_up_water(const View& view, Program& program) {
   const Air& air = view.air;
   const Vec3 toward_sun = air.toward_sun();
-  use_with_waves(*program, view);
-  program->set("reflection", 1);
-  program->set("deep", air.sea_deep.rgb());
-  program->set("far", air.sea_far.rgb());
-  program->set("net_color", air.sea_shallow.rgb() + air.light.rgb() / 4.0F);
-  program->set("sun_heading", glm::normalize(Vec2(toward_sun.x, toward_sun.z)));
-  program->set("sun_path", (0.07F + air.night * 0.2F) * clamp01(air.sun_size) * air.sun.a);
-  set_shoals(*program, view);
-
-  for (size_t i = 0; i < patches.size();) {
-    const SeaGrid::Patch* first = patches[i];
-    const SeaGrid::Patch* last = first;
-    while (++i < patches.size() && patches[i] == last + 1) ++last;
-    water_.draw(first->first, last->first + last->count - first->first);
-  }
+  use_with_waves(program, view);
+  program.set("reflection", 1);
+  program.set("deep", air.sea_deep.rgb());
+  program.set("far", air.sea_far.rgb());
+  program.set("net_color", air.sea_shallow.rgb() + air.light.rgb() / 4.0F);
+  program.set("sun_heading", glm::normalize(Vec2(toward_sun.x, toward_sun.z)));
+  program.set("sun_path", (0.07F + air.night * 0.2F) * clamp01(air.sun_size) * air.sun.a);
+  set_shoals(program, view);
 }
 
 void SeaPass::draw_foam(const View& view) {

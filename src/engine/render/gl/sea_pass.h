@@ -18,8 +18,14 @@ class SeaPass {
 
  private:
   enum class Detail { plain, mirror, mirror_and_net };
+  // Vertices drawn by one program.
+  struct Run {
+    Detail detail;
+    size_t first, count;
+  };
 
-  void draw_water(const View& view, Detail detail, const std::vector<const SeaGrid::Patch*>& patches);
+  Program& water_program(Detail detail);
+  void set_up_water(const View& view, Program& program);
   void draw_foam(const View& view);
 
   std::vector<SeaGrid::Patch> patches_;
