@@ -25,7 +25,7 @@ void use_with_waves(Program& program, const View& view) {
   program.set("current", Vec2(cycle(view.time, 0.006)));
 }
 
-// The widest shallows in view.
+// The widest shallows in view. Each costs every vertex of the sea, so the shader looks only at those there are.
 void set_shoals(Program& program, const View& view) {
   std::vector<std::pair<Vec4, Vec4>> found;
   for (const Foam* foam : view.queue.foam) {
@@ -38,6 +38,7 @@ void set_shoals(Program& program, const View& view) {
     found.push_back({{matrix[3].x, matrix[3].z, radii}, {reach, strength, 0, 0}});
   }
   std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.second.x > b.second.x; });
+  program.set("shoal_count", int(std::min(found.size(), size_t{kShoals})));
   found.resize(kShoals, {Vec4(1), {1, 0, 0, 0}});
   std::array<Vec4, kShoals> places, edges;
   for (int i = 0; i < kShoals; ++i) std::tie(places[i], edges[i]) = found[i];

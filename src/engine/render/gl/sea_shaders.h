@@ -21,6 +21,7 @@ uniform vec3 deep, far;
 uniform vec2 sun_heading, current;
 uniform float sun_path;
 uniform vec4 shoals[SHOALS], shoal_edges[SHOALS];  // middle and radii; reach and strength
+uniform int shoal_count;                           // those in view; the rest are left out
 out vec3 color;
 out vec3 net;     // where it is in the texture, and how bright
 out vec3 mirror;  // where it is in the reflection, before the division by z
@@ -32,7 +33,7 @@ void main() {
   float distance_to_eye = distance(world, eye);
 
   float pale = 0.22 * smoothstep(-0.1, 0.2, world.y) / (1.0 + facet.z * 0.2);
-  for (int i = 0; i < SHOALS; ++i) {
+  for (int i = 0; i < shoal_count; ++i) {
     vec2 off = position - shoals[i].xy;
     float beyond = (length(off / shoals[i].zw) - 1.0) * min(shoals[i].z, shoals[i].w);
     pale = max(pale, 0.3 * pale + smoothstep(shoal_edges[i].x, 0.0, beyond) * shoal_edges[i].y);
