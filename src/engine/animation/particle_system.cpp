@@ -116,6 +116,7 @@ void ParticleSystem::begin() {
   owed_ = 0;
   burst_due_ = true;
   stopped_ = false;
+  stop_resting();
 }
 
 void ParticleSystem::on_enable() {
@@ -129,7 +130,8 @@ void ParticleSystem::on_disable() {
 }
 
 void ParticleSystem::animate() {
-  if (!emitting() && particles_.empty()) return;
+  // Most systems wait for a bite, a catch or a tap, and there are dozens of them.
+  if (!emitting() && particles_.empty()) return rest();
   clock_ += delta_time() * std::max(playback_speed, 0.0F);
   if (clock_ >= next_death_) bury();
   if (emitting()) emit_until_now();

@@ -92,7 +92,11 @@ class ParticleSystem : public Component, public ParticleSettings {
   // Emitting or showing particles, stopped or not.
   bool alive() const;
 
-  std::vector<Particle>& particles() { return particles_; }
+  // Whoever changes them may add some, and the system then looks after them again.
+  std::vector<Particle>& particles() {
+    stop_resting();
+    return particles_;
+  }
   float remaining_life(const Particle& particle) const;
   void append_sprites(std::vector<ParticleSprite>& sprites) const;
 

@@ -30,6 +30,10 @@ RoutineHandle Component::start_routine(Routine routine) {
   return handle;
 }
 
+void Component::stop_resting() {
+  if (std::exchange(resting_, false) && live_) world().enlist(*this);
+}
+
 void Component::stop_routines() {
   for (RoutineHandle& routine : std::exchange(routines_, {})) routine.stop();
 }

@@ -3,7 +3,7 @@
 //   wake        once, when the node is first active (so a view that builds itself here costs nothing until shown)
 //   on_enable   whenever it becomes enabled on an active node; on_disable when that ends. Both are synchronous.
 //   start       once, in the next frame's start phase, or before its first update
-//   update, animate, tween, late_update   every frame, each phase in the order of enabling
+//   update, animate, tween, late_update   every frame, each phase in the order of enabling, or of waking from a rest
 //   on_destroy  at the end of the frame in which it was destroyed, if it ever woke
 #pragma once
 
@@ -50,6 +50,12 @@ class Component : public Object {
   virtual void on_pause(bool /*paused*/) {}
   virtual void on_quit() {}
 
+ protected:
+  // For one that has nothing to do in its steps of the frame until something happens to it: the frame no longer visits
+  // it until it stops resting, or is enabled again.
+  void rest() { resting_ = true; }
+  void stop_resting();
+
  private:
   friend class Node;
   friend class World;
@@ -67,6 +73,7 @@ class Component : public Object {
   bool live_ = false;
   bool started_ = false;
   bool doomed_ = false;
+  bool resting_ = false;
 };
 
 // So that a frame visits only the components that have something to do in it.

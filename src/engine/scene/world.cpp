@@ -86,6 +86,7 @@ void World::broadcast(const std::function<void(Component&)>& call) {
 }
 
 void World::enlist(Component& component) {
+  component.resting_ = false;
   if (!component.started_) unstarted_.emplace_back(&component);
   for (const Phase phase : {Phase::update, Phase::animate, Phase::tween, Phase::late_update}) {
     if (component.phases_ & ~component.listed_ & bit(phase)) phases_[static_cast<int>(phase)].emplace_back(&component);
@@ -109,7 +110,7 @@ void World::run_phase(Phase phase, void (Component::*callback)()) {
   for (size_t i = 0, count = listed.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert): it grows
     Component* component = listed[i].get();
     if (component && component->live_ && !std::exchange(component->started_, true)) component->start();
-    if (component && component->live_) {
+    if (component && component->live_ && !component->resting_) {
       (component->*callback)();
     } else {
       any_gone = true;
@@ -117,8 +118,9 @@ void World::run_phase(Phase phase, void (Component::*callback)()) {
   }
   if (!any_gone) return;
   std::erase_if(listed, [phase](const Handle<Component>& component) {
-    if (component && !component->live_) component->listed_ &= ~bit(phase);
-    return !component || !component->live_;
+    const bool gone = !component || !component->live_ || component->resting_;
+    if (component && gone) component->listed_ &= ~bit(phase);
+    return gone;
   });
 }
 

@@ -63,6 +63,37 @@ TEST_F(Lifecycle, AParentsFlagReachesItsChildrenAtOnceAndStartRunsOnlyOnce) {
   EXPECT_THAT(steps(), ElementsAre("a disable", "a enable", "a update", "a late"));
 }
 
+// Rests after every update of its own.
+class Sleeper : public Component {
+ public:
+  int updates = 0;
+  void update() override {
+    ++updates;
+    rest();
+  }
+  void wake_up() { stop_resting(); }
+};
+
+TEST_F(Lifecycle, AComponentAtRestIsLeftOutUntilItWakesOrIsEnabledAgainAndIsNeverVisitedTwice) {
+  Sleeper& sleeper = world.scene().add_child("sleeper").add<Sleeper>();
+  const auto wake = [&] { sleeper.wake_up(); };
+  const auto enable = [&] { sleeper.set_enabled(true); };
+  const auto disable = [&] { sleeper.set_enabled(false); };
+  const struct {
+    std::vector<std::function<void()>> first;
+    int frames, updates;
+  } cases[] = {
+      {{}, 3, 1},     {{wake}, 3, 1}, {{disable, enable}, 3, 1}, {{disable, wake}, 3, 0}, {{enable, wake, wake}, 3, 1},
+      {{wake}, 1, 1}, {{wake}, 2, 1},  // woken again before the frame dropped it
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    for (const auto& step : cases[i].first) step();
+    const int before = sleeper.updates;
+    frames(cases[i].frames);
+    EXPECT_EQ(sleeper.updates - before, cases[i].updates) << "case " << i;
+  }
+}
+
 TEST_F(Lifecycle, DestructionWaitsForTheFramesEndAndEmptiesHandles) {
   Node& parent = world.scene().add_child("parent");
   const Handle<Recorder> recorder = parent.add_child("a").add<Recorder>();
