@@ -61,8 +61,8 @@ class ContentStore {
 
   enum class Keep { nothing, recent_documents };
   // Forgets whatever nothing else refers to. It may keep the documents that were asked for since it last ran: a fish
-  // that the sea brings again and again is then worked out once rather than at every clean-up, which costs a hundred
-  // times as much as placing it in the scene, while a table read at start-up still goes.
+  // that the sea brings again and again is then worked out once rather than after every clean-up, at ten times the
+  // cost of placing it in the scene, while a table read at start-up still goes.
   void unload_unused(Keep keep = Keep::nothing);
 
  private:
