@@ -99,10 +99,12 @@ Json ContentStore::resolve(Json object, std::string_view where) {
 }
 
 void ContentStore::unload_unused(Keep keep) {
-  const auto forgotten = [keep](const auto& entry) {
+  const bool keeps = keep == Keep::recent_documents && cleaned_up_;
+  cleaned_up_ = true;
+  const auto forgotten = [keeps](const auto& entry) {
     const auto& [key, cached] = entry;
     const bool document = key.first == typeid(Json) || key.first == typeid(Source);
-    return cached.value.use_count() == 1 && !(document && cached.asked && keep == Keep::recent_documents);
+    return cached.value.use_count() == 1 && !(document && cached.asked && keeps);
   };
   // One thing may be all that holds another.
   while (std::erase_if(cache_, forgotten) > 0) {

@@ -60,9 +60,10 @@ class ContentStore {
   }
 
   enum class Keep { nothing, recent_documents };
-  // Forgets whatever nothing else refers to. It may keep the documents that were asked for since it last ran: a fish
-  // that the sea brings again and again is then worked out once rather than after every clean-up, at ten times the
-  // cost of placing it in the scene, while a table read at start-up still goes.
+  // Forgets whatever nothing else refers to. It may keep the documents that were asked for between the clean-up before
+  // and this one: a fish that the sea brings again and again is then worked out once rather than after every clean-up,
+  // at ten times the cost of placing it in the scene. The first clean-up keeps none, since what was asked for before
+  // it is what the start read once: the game cleans up as it starts, and those tables held megabytes to its next.
   void unload_unused(Keep keep = Keep::nothing);
 
  private:
@@ -74,6 +75,7 @@ class ContentStore {
 
   std::vector<std::filesystem::path> roots_;
   std::map<Key, Cached> cache_;
+  bool cleaned_up_ = false;
 };
 
 // The running world's store.
