@@ -25,16 +25,15 @@ class Drawable : public Component {
   void on_disable() override;
 };
 
-// The framebuffer that an overlay draws on. It is bound, with a viewport over all of it, no depth test, no culling, no
-// scissor, and blending for premultiplied colours; the overlay may leave any of that changed.
-struct DrawTarget {
-  glm::ivec2 size;  // in its own pixels; Device::screen_size is stretched over it
-};
+struct DrawList;
 
+// Textured triangles over the cameras below it: the interface.
 struct Overlay {
   Handle<Component> owner;  // it is drawn while this is live, and ends with it
   int order = 0;            // among the cameras' orders; the lowest is drawn first
-  std::function<void(const DrawTarget&)> draw;
+  // Adds its triangles to those of the overlays below it, for a target of this many pixels. Device::screen_size is
+  // stretched over it.
+  std::function<void(DrawList&, glm::ivec2 target_size)> paint;
 };
 
 struct Stage {

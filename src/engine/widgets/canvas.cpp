@@ -4,9 +4,9 @@
 
 #include "engine/host/device.h"
 #include "engine/render/camera.h"
-#include "engine/render/canvas_pass.h"
 #include "engine/render/stage.h"
 #include "engine/scene/registry.h"
+#include "engine/widgets/painter.h"
 
 namespace engine {
 namespace {
@@ -31,7 +31,8 @@ Bounds screen_area(Vec4 viewport) {
 void Canvas::wake() {
   node().get_or_add<Rect>().roots_canvas = true;
   order = std::max(order, kLowestOrder);
-  stage().overlays.push_back({this, order, [this](const DrawTarget& target) { draw_canvas(*this, target); }});
+  stage().overlays.push_back(
+      {this, order, [this](DrawList& list, glm::ivec2 target_size) { Painter(list).paint(*this, target_size); }});
   if (space == Space::screen) fit_screen();
 }
 

@@ -2,7 +2,7 @@
 
 namespace engine::gl {
 
-Framebuffer::Framebuffer(glm::ivec2 pixel_size, int samples) : size(pixel_size) {
+Framebuffer::Framebuffer(glm::ivec2 pixel_size, int samples, bool with_depth) : size(pixel_size) {
   glGenFramebuffers(1, &id_);
   glBindFramebuffer(GL_FRAMEBUFFER, id_);
   glGenRenderbuffers(buffers_.size(), buffers_.data());
@@ -11,7 +11,7 @@ Framebuffer::Framebuffer(glm::ivec2 pixel_size, int samples) : size(pixel_size) 
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
   };
-  attach(buffers_[0], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  if (with_depth) attach(buffers_[0], GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
   if (samples > 0) {
     attach(buffers_[1], GL_RGBA8, GL_COLOR_ATTACHMENT0);
   } else {
@@ -25,9 +25,9 @@ Framebuffer::~Framebuffer() {
   glDeleteRenderbuffers(buffers_.size(), buffers_.data());
 }
 
-Framebuffer& Framebuffer::fit(std::optional<Framebuffer>& slot, glm::ivec2 pixel_size, int samples) {
+Framebuffer& Framebuffer::fit(std::optional<Framebuffer>& slot, glm::ivec2 pixel_size, int samples, bool with_depth) {
   pixel_size = glm::max(pixel_size, 1);
-  return slot && slot->size == pixel_size ? *slot : slot.emplace(pixel_size, samples);
+  return slot && slot->size == pixel_size ? *slot : slot.emplace(pixel_size, samples, with_depth);
 }
 
 void Framebuffer::copy_to(GLuint target, glm::ivec2 corner, glm::ivec2 extent) const {

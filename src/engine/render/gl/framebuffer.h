@@ -7,16 +7,17 @@
 
 namespace engine::gl {
 
-// Colour and depth to draw on. Without multisampling its colour is a texture.
+// Colour, and depth unless told otherwise, to draw on. Without multisampling its colour is a texture.
 class Framebuffer {
  public:
-  Framebuffer(glm::ivec2 pixel_size, int samples);
+  Framebuffer(glm::ivec2 pixel_size, int samples, bool with_depth = true);
   Framebuffer(const Framebuffer&) = delete;
   Framebuffer& operator=(const Framebuffer&) = delete;
   ~Framebuffer();
 
   // Makes it anew when it is missing or of another size.
-  static Framebuffer& fit(std::optional<Framebuffer>& slot, glm::ivec2 pixel_size, int samples = 0);
+  static Framebuffer& fit(std::optional<Framebuffer>& slot, glm::ivec2 pixel_size, int samples = 0,
+                          bool with_depth = true);
 
   GLuint id() const { return id_; }
   const Texture& texture() const { return *texture_; }

@@ -4,6 +4,7 @@
 
 #include "engine/host/device.h"
 #include "engine/render/gl/camera_pass.h"
+#include "engine/render/gl/interface_pass.h"
 
 namespace engine {
 namespace {
@@ -35,12 +36,12 @@ void clear_to_black(GLuint target) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void draw_overlay(const Overlay& overlay, GLuint target, glm::ivec2 size) {
+// Sets the target up as overlays expect it.
+void bind_for_overlays(GLuint target, glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, size.x, size.y);
   for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
   gl::set_layering(gl::Layering::blended);
-  overlay.draw({size});
 }
 
 // A camera or an overlay.
@@ -81,9 +82,30 @@ class Renderer::Passes {
     const Camera* first = steps.empty() ? nullptr : step->camera;
     if (!first || !first->clears || first->viewport != Vec4(0, 0, 1, 1)) clear_to_black(scene);
     for (; step != steps.end() && step->camera; ++step) cameras_.draw(*step->camera, scene, world_size);
-    if (apart) apart->copy_to(target, {0, 0}, size);
-    for (; step != steps.end(); ++step)
-      step->camera ? cameras_.draw(*step->camera, target, size) : draw_overlay(step->overlay, target, size);
+
+    std::vector<const Overlay*> overlays;
+    const auto next_overlays = [&] {
+      overlays.clear();
+      for (; step != steps.end() && !step->camera; ++step) overlays.push_back(&step->overlay);
+    };
+    next_overlays();
+    // Over a stretched world the interface is kept from frame to frame, unless a camera draws between its overlays.
+    const bool kept = apart && !smooth && std::all_of(step, steps.end(), [](const Step& s) { return s.camera; });
+    if (kept) {
+      interface_.draw_over_world(overlays, *apart, target, size);
+    } else {
+      interface_.forget_layer();
+      if (apart) apart->copy_to(target, {0, 0}, size);
+      draw_interface(overlays, target, size);
+    }
+    while (step != steps.end()) {
+      if (step->camera) {
+        cameras_.draw(*step++->camera, target, size);
+      } else {
+        next_overlays();
+        draw_interface(overlays, target, size);
+      }
+    }
     gl::Program::release_compiler();
   }
 
@@ -94,7 +116,14 @@ class Renderer::Passes {
   }
 
  private:
+  void draw_interface(std::span<const Overlay* const> overlays, GLuint target, glm::ivec2 size) {
+    if (overlays.empty()) return;
+    bind_for_overlays(target, size);
+    interface_.draw(overlays, size);
+  }
+
   gl::CameraPass cameras_;
+  gl::InterfacePass interface_;
   std::optional<gl::Framebuffer> multisampled_;
   std::optional<gl::Framebuffer> world_;
   std::optional<gl::Framebuffer> frame_;

@@ -1,0 +1,164 @@
+#include "engine/render/gl/interface_pass.h"
+
+#include <cstddef>
+#include <numeric>
+
+#include "engine/render/gl/view.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr std::string_view kVertexShader = R"(
+layout(location = 0) in highp vec2 position;
+layout(location = 1) in highp vec2 uv;
+layout(location = 2) in vec4 color;
+uniform highp vec2 target_size;
+out highp vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = uv;
+  v_color = color;
+  gl_Position = vec4(position / target_size * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+constexpr std::string_view kFragmentShader = R"(
+uniform sampler2D image;
+in highp vec2 v_uv;
+in vec4 v_color;
+out vec4 result;
+void main() { result = texture(image, v_uv) * v_color; })";
+
+// One triangle over the whole target.
+constexpr std::string_view kWholeTargetShader = R"(
+layout(location = 0) in vec2 position;
+void main() { gl_Position = vec4(position, 0.0, 1.0); })";
+
+// The world filtered as a stretch would, and the kept interface, in premultiplied colours, over it pixel for pixel.
+constexpr std::string_view kOverWorldShader = R"(
+uniform sampler2D world;
+uniform sampler2D layer;
+uniform highp vec2 target_size;
+out vec4 result;
+void main() {
+  vec4 above = texelFetch(layer, ivec2(gl_FragCoord.xy), 0);
+  vec3 below = texture(world, gl_FragCoord.xy / target_size).rgb;
+  result = vec4(above.rgb + below * (1.0 - above.a), 1.0);
+})";
+
+// A fight's frame changes a few numbers that drift and a bar or two: some 15 boxes over a tenth of the screen. Each
+// box draws its triangles apart; beyond this share of the layer, it is drawn again whole, each triangle once.
+constexpr size_t kMostBoxes = 12;
+constexpr double kWholeLayerShare = 0.6;
+
+PixelBox whole(glm::ivec2 size) { return {{0, 0}, size}; }
+
+}  // namespace
+
+InterfacePass::InterfacePass()
+    : program_(kVertexShader, kFragmentShader),
+      over_world_(kWholeTargetShader, kOverWorldShader),
+      geometry_(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
+                                 {2, GL_FLOAT, offsetof(Vertex, uv)},
+                                 {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}),
+      whole_target_(sizeof(Vec2), {{2, GL_FLOAT, 0}}) {
+  whole_target_.set_vertices(std::vector<Vec2>{{-1, -1}, {3, -1}, {-1, 3}});
+}
+
+void InterfacePass::paint(std::span<const Overlay* const> overlays, glm::ivec2 target_size) {
+  list_.vertices.clear();
+  list_.indices.clear();
+  list_.batches.clear();
+  for (const Overlay* overlay : overlays) overlay->paint(list_, target_size);
+
+  std::erase_if(textures_, [](const auto& entry) { return entry.first.expired(); });
+  written_.clear();
+  for (const DrawList::Batch& batch : list_.batches) {
+    const auto [entry, is_new] = textures_.try_emplace(batch.texture, "interface", batch.texture->size());
+    std::vector<PixelBox>& written = written_[batch.texture.get()];
+    if (is_new) written.push_back(whole(batch.texture->size()));
+    for (const engine::Texture::Write& write : batch.texture->take_writes()) {
+      entry->second.write(write.corner, write.pixels);
+      written.push_back({write.corner, write.corner + write.pixels.size});
+    }
+  }
+}
+
+void InterfacePass::draw_batches(const DrawList& batches) {
+  glEnable(GL_SCISSOR_TEST);
+  for (const DrawList::Batch& batch : batches.batches) {
+    if (batch.clip.empty()) continue;
+    const glm::ivec2 min = glm::round(batch.clip.min), max = glm::round(batch.clip.max);
+    glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+    textures_.find(batch.texture)->second.bind();
+    geometry_.draw(batch.first, batch.count);
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void InterfacePass::draw(std::span<const Overlay* const> overlays, glm::ivec2 target_size) {
+  paint(overlays, target_size);
+  if (list_.indices.empty()) return;
+  program_.use();
+  program_.set("target_size", Vec2(target_size));
+  geometry_.set_vertices(list_.vertices, GL_STREAM_DRAW);
+  geometry_.set_indices(list_.indices, GL_STREAM_DRAW);
+  draw_batches(list_);
+}
+
+void InterfacePass::update_layer(glm::ivec2 target_size) {
+  const PixelBox all = whole(target_size);
+  const bool fresh = !layer_ || layer_->size != target_size;
+  const Framebuffer& layer = Framebuffer::fit(layer_, target_size, 0, false);
+  painted_.set(list_, target_size, written_);
+  std::vector<PixelBox> changed = fresh ? std::vector{all} : changed_areas(shown_, painted_, kMostBoxes);
+  std::swap(shown_, painted_);
+  if (changed.empty()) return;
+  const long area = std::accumulate(changed.begin(), changed.end(), 0L,
+                                    [](long sum, const PixelBox& box) { return sum + box.area(); });
+  if (double(area) > kWholeLayerShare * double(all.area())) changed = {all};
+
+  glBindFramebuffer(GL_FRAMEBUFFER, layer.id());
+  glViewport(0, 0, target_size.x, target_size.y);
+  set_layering(Layering::blended);
+  glClearColor(0, 0, 0, 0);
+  glEnable(GL_SCISSOR_TEST);
+  redrawn_.indices.clear();
+  redrawn_.batches.clear();
+  for (const PixelBox& box : changed) {
+    glScissor(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    shown_.select(list_, box, redrawn_);
+  }
+  if (redrawn_.indices.empty()) return glDisable(GL_SCISSOR_TEST);
+  program_.use();
+  program_.set("target_size", Vec2(target_size));
+  geometry_.set_vertices(list_.vertices, GL_STREAM_DRAW);
+  geometry_.set_indices(redrawn_.indices, GL_STREAM_DRAW);
+  draw_batches(redrawn_);
+}
+
+void InterfacePass::draw_over_world(std::span<const Overlay* const> overlays, const Framebuffer& world, GLuint target,
+                                    glm::ivec2 target_size) {
+  paint(overlays, target_size);
+  update_layer(target_size);
+
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, target_size.x, target_size.y);
+  for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+  set_layering(Layering::under_all);
+  over_world_.use();
+  over_world_.set("world", 0);
+  over_world_.set("layer", 1);
+  over_world_.set("target_size", Vec2(target_size));
+  world.texture().bind(0);
+  layer_->texture().bind(1);
+  whole_target_.draw(0, 3);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void InterfacePass::forget_layer() {
+  layer_.reset();
+  shown_ = {};
+}
+
+}  // namespace engine::gl
