@@ -1,4 +1,8 @@
 // The interface kept from frame to frame must show what drawing it whole over the world shows, in every frame.
+#include <algorithm>
+#include <array>
+#include <functional>
+
 #include "engine/host/display.h"
 #include "engine/render/gl/interface_pass.h"
 #include "engine/render/gl/view.h"
