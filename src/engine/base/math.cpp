@@ -60,7 +60,11 @@ Vec3 euler_toward(Vec3 direction) {
 }
 
 Mat4 compose(Vec3 position, Vec3 euler, Vec3 scale) {
-  Mat4 matrix = rotation_matrix(euler);
+  return compose(position, glm::mat3(rotation_matrix(euler)), scale);
+}
+
+Mat4 compose(Vec3 position, const glm::mat3& rotation, Vec3 scale) {
+  Mat4 matrix(rotation);
   for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
   matrix[3] = Vec4(position, 1);
   return matrix;

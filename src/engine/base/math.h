@@ -49,6 +49,7 @@ Vec3 euler_angles(const Mat4& rotation);
 // The angles that point +z along a direction, without roll.
 Vec3 euler_toward(Vec3 direction);
 Mat4 compose(Vec3 position, Vec3 euler, Vec3 scale);
+Mat4 compose(Vec3 position, const glm::mat3& rotation, Vec3 scale);
 
 // Conversions and sums that saturate instead of overflowing; NaN gives 0.
 int to_int(double value);  // toward zero

@@ -66,6 +66,8 @@ class Node : public Object {
   void set_world_euler(Vec3 angles);
   Vec3 to_world(Vec3 local_point) const;
   Vec3 to_local(Vec3 world_point) const;
+  // The turn that `euler` gives, as rotation_matrix works it out.
+  const glm::mat3& rotation() const;
 
   // 0..31; cameras choose what they see by layer. A new child starts on its parent's layer.
   int layer = 0;
@@ -164,6 +166,10 @@ class Node : public Object {
   }
 
   Node* parent_ = nullptr;
+  // Transforms are asked for far more often than a node turns, and each turn costs three sines and three cosines; the
+  // matrix is kept with the very angles, to the bit, that it was worked out for.
+  mutable Vec3 rotation_of_{0};
+  mutable glm::mat3 rotation_{1};
   std::vector<Node*> children_;  // owned
   std::vector<std::unique_ptr<Component>> components_;
   bool active_self_ = true;

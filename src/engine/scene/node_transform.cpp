@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstring>
 
 #include "engine/scene/node.h"
 
@@ -6,21 +7,29 @@ namespace engine {
 namespace {
 
 Mat4 world_rotation(const Node* node) {
-  return node ? world_rotation(node->parent()) * rotation_matrix(node->euler) : Mat4(1);
+  return node ? world_rotation(node->parent()) * Mat4(node->rotation()) : Mat4(1);
 }
 
 bool is_turned(const Node* node) { return node && (node->euler != Vec3(0) || is_turned(node->parent())); }
 
 }  // namespace
 
-Mat4 Node::local_matrix() const { return compose(position, euler, scale); }
+const glm::mat3& Node::rotation() const {
+  if (std::memcmp(&rotation_of_, &euler, sizeof euler) != 0) {
+    rotation_ = glm::mat3(rotation_matrix(euler));
+    rotation_of_ = euler;
+  }
+  return rotation_;
+}
+
+Mat4 Node::local_matrix() const { return compose(position, rotation(), scale); }
 Mat4 Node::world_matrix() const { return parent_ ? parent_->world_matrix() * local_matrix() : local_matrix(); }
 
 Vec3 Node::to_world(Vec3 local_point) const {
   Vec3 point = local_point;
   for (const Node* node = this; node; node = node->parent_) {
     point *= node->scale;
-    if (node->euler != Vec3(0) && point != Vec3(0)) point = glm::mat3(rotation_matrix(node->euler)) * point;
+    if (node->euler != Vec3(0) && point != Vec3(0)) point = node->rotation() * point;
     point += node->position;
   }
   return point;
@@ -28,7 +37,7 @@ Vec3 Node::to_world(Vec3 local_point) const {
 
 Vec3 Node::to_local(Vec3 world_point) const {
   Vec3 point = (parent_ ? parent_->to_local(world_point) : world_point) - position;
-  if (euler != Vec3(0)) point = point * glm::mat3(rotation_matrix(euler));
+  if (euler != Vec3(0)) point = point * rotation();
   for (int axis = 0; axis < 3; ++axis) point[axis] = scale[axis] == 0 ? 0 : point[axis] / scale[axis];
   return point;
 }

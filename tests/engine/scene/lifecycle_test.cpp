@@ -121,6 +121,32 @@ TEST_F(Lifecycle, TransformsGoBothWaysThroughTurnedAndFlattenedParents) {
   EXPECT_EQ(child.world_position(), parent.position);
 }
 
+TEST_F(Lifecycle, TransformsFollowEveryTurnAsANodeNewlyTurnedSoWould) {
+  Node& parent = world.scene().add_child("parent");
+  parent.position = {1, 2, 3};
+  Node& child = parent.add_child("child");
+  child.position = {4, -5, 6};
+  child.euler = {0, 45, 0};
+  // Back and forth, through no turn at all, and back to an angle already seen.
+  const std::vector<Vec3> turns{{20, 90, -35}, {0, 0, 0}, {20, 90, -35}, {20, 90, -34}, {-60, 10, 5}, {20, 90, -35}};
+  for (size_t i = 0; i < turns.size(); ++i) {
+    parent.euler = turns[i];
+    if (i % 2 == 1) child.euler.y += 30;
+    Node& fresh_parent = world.scene().add_child(fmt::format("fresh {}", i));
+    fresh_parent.position = parent.position;
+    fresh_parent.euler = parent.euler;
+    Node& fresh = fresh_parent.add_child("child");
+    fresh.position = child.position;
+    fresh.euler = child.euler;
+
+    EXPECT_EQ(child.world_position(), fresh.world_position()) << "turn " << i;
+    EXPECT_EQ(child.world_matrix(), fresh.world_matrix()) << "turn " << i;
+    EXPECT_EQ(child.world_euler(), fresh.world_euler()) << "turn " << i;
+    EXPECT_EQ(child.to_local({7, 8, 9}), fresh.to_local({7, 8, 9})) << "turn " << i;
+    EXPECT_EQ(parent.rotation(), glm::mat3(rotation_matrix(parent.euler))) << "turn " << i;
+  }
+}
+
 TEST_F(Lifecycle, ATemplateExtendsAnotherAndIsAwakeWhenItIsHandedOver) {
   write_content("base.json", R"({"params": {"size": 1}, "components": {"Recorder": {"size": "$size", "partner": "b"}},
                                  "children": {"b": {"position": [1, 2, 3]}, "unwanted": {}}})");
