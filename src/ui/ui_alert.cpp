@@ -178,23 +178,34 @@ void ui_alert::wake() {
 
 void ui_alert::late_update() {
   if (!isPlaying_) return;
-  if (showing_tip_ && sea_hidden()) {
+  // The banner's own scale and place have no part in what it makes way for, so one look serves the frame.
+  const InTheWay found = in_the_way();
+  if (showing_tip_ && sea_hidden(found)) {
     showing_tip_ = false;
     alert_close();
   }
-  keep_clear();
+  keep_clear(found);
 }
 
-bool ui_alert::sea_covered() const {
-  const bool something_open = ui::ins->window->isOpening() || ui::ins->popup->isPlaying() ||
-                              ui::ins->warning->isOpened() || shown_card(*layer_, myCanvas->node());
+ui_alert::InTheWay ui_alert::in_the_way() const {
+  InTheWay found{shown_card(*layer_, myCanvas->node()), std::nullopt};
+  if (!found.card) found.page = open_page();
+  return found;
+}
+
+bool ui_alert::sea_covered() const { return sea_covered({shown_card(*layer_, myCanvas->node()), std::nullopt}); }
+
+bool ui_alert::sea_covered(const InTheWay& found) const {
+  const bool something_open =
+      ui::ins->window->isOpening() || ui::ins->popup->isPlaying() || ui::ins->warning->isOpened() || found.card;
   return something_open || cam::ins->mode_now != cam::mode::main || player::ins->cutscene->busy();
 }
 
-bool ui_alert::sea_hidden() const {
-  if (sea_covered()) return true;
-  const std::optional<engine::Bounds> page = open_page();
-  const std::optional<Band> band = page ? band_of(*layer_, *page) : std::nullopt;
+bool ui_alert::sea_hidden() const { return sea_hidden(in_the_way()); }
+
+bool ui_alert::sea_hidden(const InTheWay& found) const {
+  if (sea_covered(found)) return true;
+  const std::optional<Band> band = found.page ? band_of(*layer_, *found.page) : std::nullopt;
   const engine::Rect* banner = engine::Rect::of(myCanvas->node());
   return band && banner && band->top - kit::kGap - banner->extent().y < kTopRoom;
 }
@@ -215,15 +226,14 @@ engine::Routine ui_alert::IE_Waiting_Tip(std::string code, float time) {
   showing_tip_ = true;
 }
 
-void ui_alert::keep_clear() {
+void ui_alert::keep_clear(const InTheWay& found) {
   engine::Rect* banner = engine::Rect::of(myCanvas->node());
   const engine::Rect* layer = engine::Rect::of(*layer_);
   const float scale = myCanvas->node().scale.y;
   if (!banner || !layer || scale <= 0) return;
   std::vector<engine::Bounds> in_the_way;
-  const std::optional<engine::Bounds> card = shown_card(*layer_, myCanvas->node());
-  if (card) {
-    in_the_way.push_back(*card);
+  if (found.card) {
+    in_the_way.push_back(*found.card);
   } else {
     in_the_way = shown_signs();
     std::ranges::copy(shown_markers(), std::back_inserter(in_the_way));
@@ -232,8 +242,8 @@ void ui_alert::keep_clear() {
   // Each move goes past one thing in the way, so a few are enough; what cannot be passed is covered.
   float top = kTop;
   // An open page draws the camera back, and the crew then stands where the banner would: it sits on the page's edge.
-  if (const auto page = card ? std::nullopt : open_page()) {
-    const std::optional<Band> band = band_of(*layer_, *page);
+  if (found.page) {
+    const std::optional<Band> band = band_of(*layer_, *found.page);
     if (band) top = std::max(kTopRoom, band->top - kit::kGap - banner->extent().y);
   }
   for (std::size_t tries = 0; tries <= in_the_way.size(); ++tries) {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/text_args.h"
 #include "engine/scene/component.h"
+#include "engine/widgets/rect.h"
 
 namespace engine {
 class Group;
@@ -60,9 +62,16 @@ class ui_alert : public engine::Component {
   void show_tip();
   void set_scale(float scale);
   bool step_towards(float target);
+  // What the banner makes way for, as a frame finds it: the card on top, or else the page that is open.
+  struct InTheWay {
+    std::optional<engine::Bounds> card, page;
+  };
+  InTheWay in_the_way() const;
+  bool sea_covered(const InTheWay& found) const;
+  bool sea_hidden(const InTheWay& found) const;
   // Moves the banner off the card on top, or else off the signs of the ship's place and the markers of the sea map,
   // whose pictures, texts and buttons it would hide.
-  void keep_clear();
+  void keep_clear(const InTheWay& found);
 
   engine::Node* layer_;
   bool pause_ = false;
