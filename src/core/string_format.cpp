@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <iterator>
 #include <span>
 
 #include "data/data_currency.h"
@@ -35,11 +38,18 @@ std::string whole_digits(double number, int significant) {
   if (std::isnan(number)) return "0";
   const double whole = std::floor(std::clamp(number, -1e308, 1e308));
   if (std::abs(whole) < std::pow(10.0, significant)) return std::to_string(static_cast<int64_t>(whole));
-  const std::string scientific = fmt::format("{:.{}e}", whole, significant - 1);
-  const size_t exponent_at = scientific.find('e');
-  std::string digits = scientific.substr(0, exponent_at);
-  std::erase(digits, '.');
-  return digits.append(std::stoi(scientific.substr(exponent_at + 1)) + 1 - significant, '0');
+  // As "-d.ddde+x", rounded as printf rounds. Without a format string: the counters ask in each frame that they count.
+  std::array<char, 32> scientific{};
+  const char* begin = scientific.data();
+  const char* end = std::to_chars(scientific.data(), scientific.data() + scientific.size(), whole,
+                                  std::chars_format::scientific, significant - 1)
+                        .ptr;
+  const char* exponent_at = std::find(begin, end, 'e');
+  std::string digits;
+  std::copy_if(begin, exponent_at, std::back_inserter(digits), [](char c) { return c != '.'; });
+  int exponent = 0;
+  std::from_chars(exponent_at + (exponent_at[1] == '+' ? 2 : 1), end, exponent);
+  return digits.append(exponent + 1 - significant, '0');
 }
 
 std::string red_if(bool red, const std::string& text) { return red ? "<style=red>" + text + "</style>" : text; }

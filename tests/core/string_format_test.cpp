@@ -35,6 +35,25 @@ TEST(BigNumbers, AreCutNotRoundedAndSkipTheUnitSs) {
   EXPECT_EQ(stringFormat::bigNum_toString(1e12F), with_unit("1.00", "t"));
 }
 
+// The digits that a double or a float holds are rounded to the nearest, half to even, before the shown ones are cut.
+TEST(BigNumbers, BeyondWhatTheTypeHoldsAreRoundedBeforeTheyAreCut) {
+  const std::pair<double, std::string> cases[] = {
+      {2e20 - 32768, with_unit("200.00", "bb")},      // 199,999,999,999,999,967,232
+      {-(2e20 - 32768), with_unit("-200.00", "bb")},  // and below zero
+      {1.99999999999998e20, with_unit("199.99", "bb")},
+      {1e15 + 5, with_unit("1.00", "aa")},  // a tie, to the even digit below
+      {1e15 + 15, with_unit("1.00", "aa")},
+      {1.28703700828517e39, with_unit("1.28", "ii")},
+      {1e308, with_unit(std::string("1") + std::string(140, '0') + ".00", "inf")},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(stringFormat::bigNum_toString(number), text) << number;
+  const std::pair<float, std::string> floats[] = {
+      {1.2345678e10F, with_unit("12.34", "b")},  // 12,345,677,824 holds 1.234568e10
+      {9.9999998e10F, with_unit("100.00", "b")},
+  };
+  for (const auto& [number, text] : floats) EXPECT_EQ(stringFormat::bigNum_toString(number), text) << number;
+}
+
 // So that a price that reads no more than a purse is no more than it.
 TEST(BigNumbers, PricesAreRoundedUpAtTheirLastShownDigit) {
   const std::pair<double, std::string> cases[] = {
