@@ -80,8 +80,9 @@ std::string stringFormat::bigNum_toString(std::string_view digits) {
   if (groups == 0) return std::string(digits);
   const size_t head = digits.size() - 3 * groups;
   // Cut, not rounded: an amount never looks like enough when it is not.
-  return fmt::format("{}.{}<style=green>{}</style>", digits.substr(0, head), digits.substr(head, 2),
-                     unit_suffix(groups));
+  std::string text(digits.substr(0, head));
+  text.append(".").append(digits.substr(head, 2)).append("<style=green>").append(unit_suffix(groups));
+  return text.append("</style>");
 }
 
 std::string stringFormat::bigNum_toString_up(double num) {
