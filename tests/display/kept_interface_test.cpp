@@ -75,7 +75,10 @@ class KeptInterfaceTest : public EngineTest {
 
   // Draws a frame both ways and tells how far apart they are.
   int difference_in_frame() {
-    Overlay overlay{{}, 0, [this](DrawList& list, glm::ivec2) { paint(list, texture, quads); }};
+    Overlay overlay{{}, 0, [this](DrawList& list, glm::ivec2) {
+                      paint(list, texture, backdrop);
+                      paint(list, texture, quads);
+                    }};
     const std::array<const Overlay*, 1> overlays{&overlay};
     pass.draw_over_world(overlays, world, kept.id(), kSize);
     world.copy_to(whole.id(), {0, 0}, kSize);
@@ -84,13 +87,18 @@ class KeptInterfaceTest : public EngineTest {
     return largest_difference(read(kept), read(whole));
   }
 
+  bool keeps_layer_after(int frames) {
+    for (int i = 0; i < frames; ++i) difference_in_frame();
+    return pass.keeps_layer();
+  }
+
   Display& display = service<Display>();
   gl::Framebuffer world{kWorldSize, 0};
   gl::Framebuffer kept{kSize, 0, false};
   gl::Framebuffer whole{kSize, 0, false};
   gl::InterfacePass pass;
   std::shared_ptr<Texture> texture = std::make_shared<Texture>(glm::ivec2(4, 4));
-  std::vector<Quad> quads;
+  std::vector<Quad> backdrop, quads;
 };
 
 TEST_F(KeptInterfaceTest, ShowsWhatDrawingItWholeShows) {
@@ -124,10 +132,27 @@ TEST_F(KeptInterfaceTest, ShowsWhatDrawingItWholeShows) {
        }},
       {"all go", [](auto& q) { q.clear(); }},
   };
+  // Behind them, a pane over the whole screen, so that the layer is kept.
+  backdrop = {{{{0, 0}, Vec2(kSize)}, Pixel(10, 10, 30, 60)}};
   for (const Step& step : steps) {
     step.change(quads);
+    if (&step == &steps.front()) ASSERT_TRUE(keeps_layer_after(20));
     EXPECT_LE(difference_in_frame(), 3) << step.what;
+    EXPECT_TRUE(pass.keeps_layer()) << step.what;
   }
+}
+
+TEST_F(KeptInterfaceTest, IsKeptOnlyWhereThatPays) {
+  const Bounds screen{{0, 0}, Vec2(kSize)};
+  quads = {{{{4, 4}, {30, 20}}, Pixel(255)}};
+  EXPECT_FALSE(keeps_layer_after(30)) << "a button or two";
+  quads = {{screen, Pixel(0, 0, 40, 128)}, {{{4, 4}, {30, 20}}, Pixel(255)}};
+  EXPECT_TRUE(keeps_layer_after(30)) << "a page that stands still";
+  for (int frame = 0; frame < 30; ++frame) {
+    quads[0].color.a = uint8_t(128 + frame);
+    difference_in_frame();
+  }
+  EXPECT_FALSE(pass.keeps_layer()) << "a page that changes all over in every frame";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/widgets/changed_areas.h"
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -110,6 +111,7 @@ void FrameTriangles::set(const DrawList& list, glm::ivec2 target_size, const Tex
   for (auto* part : {&batches_, &first_indices_}) part->clear();
   keys_.clear();
   boxes_.clear();
+  covered_ = 0;
   const PixelBox target{{0, 0}, target_size};
   for (uint32_t batch_index = 0; batch_index < list.batches.size(); ++batch_index) {
     const DrawList::Batch& batch = list.batches[batch_index];
@@ -122,9 +124,11 @@ void FrameTriangles::set(const DrawList& list, glm::ivec2 target_size, const Tex
     batch_key = mix(batch_key, &clip, sizeof clip);
     for (size_t i = batch.first; i + 3 <= batch.first + batch.count; i += 3) {
       Vec2 min(INFINITY), max(-INFINITY), uv_min(INFINITY), uv_max(-INFINITY);
+      std::array<Vec2, 3> corners;
       uint64_t key = batch_key;
       for (size_t corner = 0; corner < 3; ++corner) {
         const DrawList::Vertex& vertex = list.vertices[list.indices[i + corner]];
+        corners[corner] = vertex.position;
         min = glm::min(min, vertex.position), max = glm::max(max, vertex.position);
         uv_min = glm::min(uv_min, vertex.uv), uv_max = glm::max(uv_max, vertex.uv);
         key = mix(key, &vertex.position, sizeof vertex.position);
@@ -133,6 +137,8 @@ void FrameTriangles::set(const DrawList& list, glm::ivec2 target_size, const Tex
       }
       const PixelBox box = pixels_under(min, max).overlap(clip);
       if (box.empty()) continue;
+      const Vec2 side_a = corners[1] - corners[0], side_b = corners[2] - corners[0];
+      covered_ += std::abs(double(side_a.x) * side_b.y - double(side_b.x) * side_a.y) / 2;
       // Filtering reaches a texel beyond the corners' own.
       const PixelBox sampled = {glm::ivec2(glm::floor(uv_min * texels)) - 1,
                                 glm::ivec2(glm::ceil(uv_max * texels)) + 1};

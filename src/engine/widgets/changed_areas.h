@@ -31,6 +31,8 @@ class FrameTriangles {
   void set(const DrawList& list, glm::ivec2 target_size, const TextureWrites& written);
 
   size_t size() const { return keys_.size(); }
+  // The pixels that they cover, those where they overlap as often as they do.
+  double covered() const { return covered_; }
 
   // Adds to `selection` the indices of those of the list's triangles that touch the box, in batches of their own
   // clipped to it. The list is the one they were set from.
@@ -42,6 +44,7 @@ class FrameTriangles {
   std::vector<uint64_t> keys_;
   std::vector<PixelBox> boxes_;
   std::vector<uint32_t> batches_, first_indices_;  // where each one is in the list
+  double covered_ = 0;
 };
 
 // At most `most` boxes, no two of which overlap, that between them cover every pixel where the two frames can differ.

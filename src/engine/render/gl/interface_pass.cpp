@@ -50,6 +50,13 @@ void main() {
 constexpr size_t kMostBoxes = 12;
 constexpr double kWholeLayerShare = 0.6;
 
+// The layer pays when the interface covers much of the target and little of it changes: laying it over costs about
+// what drawing half a screen of the interface does. What it would spare, the screens of triangles that lie outside
+// the changes, is followed over some ten frames, and the layer is taken up above one figure and let go below a lower.
+constexpr double kFollowing = 0.1;
+constexpr double kTakeLayer = 0.6;
+constexpr double kLeaveLayer = 0.45;
+
 PixelBox whole(glm::ivec2 size) { return {{0, 0}, size}; }
 
 }  // namespace
@@ -97,6 +104,10 @@ void InterfacePass::draw_batches(const DrawList& batches) {
 
 void InterfacePass::draw(std::span<const Overlay* const> overlays, glm::ivec2 target_size) {
   paint(overlays, target_size);
+  draw_list(target_size);
+}
+
+void InterfacePass::draw_list(glm::ivec2 target_size) {
   if (list_.indices.empty()) return;
   program_.use();
   program_.set("target_size", Vec2(target_size));
@@ -105,17 +116,27 @@ void InterfacePass::draw(std::span<const Overlay* const> overlays, glm::ivec2 ta
   draw_batches(list_);
 }
 
-void InterfacePass::update_layer(glm::ivec2 target_size) {
+std::vector<PixelBox> InterfacePass::follow_changes(glm::ivec2 target_size) {
   const PixelBox all = whole(target_size);
-  const bool fresh = !layer_ || layer_->size != target_size;
-  const Framebuffer& layer = Framebuffer::fit(layer_, target_size, 0, false);
   painted_.set(list_, target_size, written_);
-  std::vector<PixelBox> changed = fresh ? std::vector{all} : changed_areas(shown_, painted_, kMostBoxes);
+  std::vector<PixelBox> changed =
+      shown_size_ == target_size ? changed_areas(shown_, painted_, kMostBoxes) : std::vector{all};
   std::swap(shown_, painted_);
+  shown_size_ = target_size;
+
+  const long changed_area = std::accumulate(changed.begin(), changed.end(), 0L,
+                                            [](long sum, const PixelBox& box) { return sum + box.area(); });
+  const double changed_share = double(changed_area) / double(all.area());
+  const double spared = shown_.covered() / double(all.area()) * std::max(0.0, 1 - changed_share);
+  spared_ += kFollowing * (spared - spared_);
+  if (changed_share > kWholeLayerShare) changed = {all};
+  return changed;
+}
+
+void InterfacePass::update_layer(std::vector<PixelBox> changed, glm::ivec2 target_size) {
+  if (!layer_ || layer_->size != target_size) changed = {whole(target_size)};
+  const Framebuffer& layer = Framebuffer::fit(layer_, target_size, 0, false);
   if (changed.empty()) return;
-  const long area = std::accumulate(changed.begin(), changed.end(), 0L,
-                                    [](long sum, const PixelBox& box) { return sum + box.area(); });
-  if (double(area) > kWholeLayerShare * double(all.area())) changed = {all};
 
   glBindFramebuffer(GL_FRAMEBUFFER, layer.id());
   glViewport(0, 0, target_size.x, target_size.y);
@@ -140,7 +161,17 @@ void InterfacePass::update_layer(glm::ivec2 target_size) {
 void InterfacePass::draw_over_world(std::span<const Overlay* const> overlays, const Framebuffer& world, GLuint target,
                                     glm::ivec2 target_size) {
   paint(overlays, target_size);
-  update_layer(target_size);
+  std::vector<PixelBox> changed = follow_changes(target_size);
+  keeps_layer_ = spared_ > (keeps_layer_ ? kLeaveLayer : kTakeLayer);
+  if (!keeps_layer_) {
+    layer_.reset();
+    world.copy_to(target, {0, 0}, target_size);
+    glViewport(0, 0, target_size.x, target_size.y);
+    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(test);
+    set_layering(Layering::blended);
+    return draw_list(target_size);
+  }
+  update_layer(std::move(changed), target_size);
 
   glBindFramebuffer(GL_FRAMEBUFFER, target);
   glViewport(0, 0, target_size.x, target_size.y);
@@ -158,7 +189,9 @@ void InterfacePass::draw_over_world(std::span<const Overlay* const> overlays, co
 
 void InterfacePass::forget_layer() {
   layer_.reset();
-  shown_ = {};
+  keeps_layer_ = false;
+  spared_ = 0;
+  shown_size_ = {};
 }
 
 }  // namespace engine::gl

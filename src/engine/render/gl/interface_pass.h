@@ -17,12 +17,14 @@ class InterfacePass {
   // Draws the overlays, lowest first, on the bound target.
   void draw(std::span<const Overlay* const> overlays, glm::ivec2 target_size);
 
-  // Stretches the world over the target with the interface over it, in one pass. The interface is kept from
-  // frame to frame, clear where it shows none, and drawn again only where its triangles changed since the last.
+  // Stretches the world over the target with the interface over it. Where the interface covers much of the target
+  // and changes little from frame to frame, it is kept in a layer of its own, clear where it shows nothing, drawn
+  // again only where its triangles changed, and laid over the world in the pass that stretches it.
   void draw_over_world(std::span<const Overlay* const> overlays, const Framebuffer& world, GLuint target,
                        glm::ivec2 target_size);
+  bool keeps_layer() const { return keeps_layer_; }
 
-  // Lets the kept interface go, when the frames no longer draw it.
+  // Lets the kept interface go, when the frames no longer draw it over a stretched world.
   void forget_layer();
 
  private:
@@ -30,8 +32,11 @@ class InterfacePass {
 
   // The frame's triangles, with the textures' new pixels sent to the renderer.
   void paint(std::span<const Overlay* const> overlays, glm::ivec2 target_size);
+  void draw_list(glm::ivec2 target_size);
   void draw_batches(const DrawList& batches);
-  void update_layer(glm::ivec2 target_size);
+  // Where the frame's triangles differ from the last frame's; and whether keeping the layer would pay, from them.
+  std::vector<PixelBox> follow_changes(glm::ivec2 target_size);
+  void update_layer(std::vector<PixelBox> changed, glm::ivec2 target_size);
 
   Program program_;
   Program over_world_;
@@ -42,7 +47,10 @@ class InterfacePass {
   TextureWrites written_;
 
   std::optional<Framebuffer> layer_;
-  FrameTriangles shown_, painted_;  // the layer's triangles, and the frame's
+  bool keeps_layer_ = false;
+  double spared_ = 0;               // screens of triangles a frame, followed over the last few
+  FrameTriangles shown_, painted_;  // the last frame's triangles, and this one's
+  glm::ivec2 shown_size_{0};
   DrawList redrawn_;
 };
 

@@ -89,9 +89,10 @@ class Renderer::Passes {
       for (; step != steps.end() && !step->camera; ++step) overlays.push_back(&step->overlay);
     };
     next_overlays();
-    // Over a stretched world the interface is kept from frame to frame, unless a camera draws between its overlays.
-    const bool kept = apart && !smooth && std::all_of(step, steps.end(), [](const Step& s) { return s.camera; });
-    if (kept) {
+    // Over a stretched world the interface may be kept from frame to frame, unless a camera draws between its
+    // overlays.
+    const bool stretched = apart && !smooth && std::all_of(step, steps.end(), [](const Step& s) { return s.camera; });
+    if (stretched) {
       interface_.draw_over_world(overlays, *apart, target, size);
     } else {
       interface_.forget_layer();
