@@ -31,7 +31,7 @@ class FrameTriangles {
   void set(const DrawList& list, glm::ivec2 target_size, const TextureWrites& written);
 
   size_t size() const { return keys_.size(); }
-  // The pixels that they cover, those where they overlap as often as they do.
+  // Their area in pixels, where they overlap as often as they do.
   double covered() const { return covered_; }
 
   // Adds to `selection` the indices of those of the list's triangles that touch the box, in batches of their own

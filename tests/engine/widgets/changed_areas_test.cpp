@@ -75,6 +75,15 @@ TEST_F(ChangedAreasTest, FindsOnlyWhatChanged) {
   EXPECT_THAT(changes(fewer, frame), ElementsAre(PixelBox{{100, 40}, {120, 50}}));
 }
 
+TEST_F(ChangedAreasTest, CountsTheAreaOfTheTrianglesThatShow) {
+  const Bounds clip{{0, 0}, {50, 100}};
+  const Frame frame = Frame()
+                          .quad({{0, 0}, {20, 10}}, white, page)
+                          .quad({{10, 5}, {20, 15}}, red, page)
+                          .quad({{60, 10}, {80, 20}}, white, page, {{0, 0}, {1, 1}}, clip);
+  EXPECT_FLOAT_EQ(frame.triangles().covered(), 300);
+}
+
 TEST_F(ChangedAreasTest, TrianglesInAnotherOrderChange) {
   const Bounds a{{10, 10}, {30, 30}}, b{{20, 20}, {40, 40}}, c{{100, 10}, {110, 20}};
   const Frame before = Frame().quad(a, white, page).quad(b, red, page).quad(c, white, page);
