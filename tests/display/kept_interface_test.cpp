@@ -5,7 +5,6 @@
 
 #include "engine/host/display.h"
 #include "engine/render/gl/interface_pass.h"
-#include "engine/render/gl/view.h"
 #include "engine/widgets/texture.h"
 #include "support/engine_test.h"
 
@@ -82,8 +81,7 @@ class KeptInterfaceTest : public EngineTest {
     const std::array<const Overlay*, 1> overlays{&overlay};
     pass.draw_over_world(overlays, world, kept.id(), kSize);
     world.copy_to(whole.id(), {0, 0}, kSize);
-    gl::set_layering(gl::Layering::blended);
-    pass.draw(overlays, kSize);
+    pass.draw(overlays, whole.id(), kSize);
     return largest_difference(read(kept), read(whole));
   }
 

@@ -59,6 +59,15 @@ constexpr double kLeaveLayer = 0.45;
 
 PixelBox whole(glm::ivec2 size) { return {{0, 0}, size}; }
 
+// Binds the target for drawing over all of it, with no depth test, culling or scissor, and blending as the interface
+// needs it.
+void bind_whole(GLuint target, glm::ivec2 size, Layering layering) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target);
+  glViewport(0, 0, size.x, size.y);
+  for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
+  set_layering(layering);
+}
+
 }  // namespace
 
 InterfacePass::InterfacePass()
@@ -102,8 +111,9 @@ void InterfacePass::draw_batches(const DrawList& batches) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void InterfacePass::draw(std::span<const Overlay* const> overlays, glm::ivec2 target_size) {
+void InterfacePass::draw(std::span<const Overlay* const> overlays, GLuint target, glm::ivec2 target_size) {
   paint(overlays, target_size);
+  bind_whole(target, target_size, Layering::blended);
   draw_list(target_size);
 }
 
@@ -138,9 +148,7 @@ void InterfacePass::update_layer(std::vector<PixelBox> changed, glm::ivec2 targe
   const Framebuffer& layer = Framebuffer::fit(layer_, target_size, 0, false);
   if (changed.empty()) return;
 
-  glBindFramebuffer(GL_FRAMEBUFFER, layer.id());
-  glViewport(0, 0, target_size.x, target_size.y);
-  set_layering(Layering::blended);
+  bind_whole(layer.id(), target_size, Layering::blended);
   glClearColor(0, 0, 0, 0);
   glEnable(GL_SCISSOR_TEST);
   redrawn_.indices.clear();
@@ -166,17 +174,12 @@ void InterfacePass::draw_over_world(std::span<const Overlay* const> overlays, co
   if (!keeps_layer_) {
     layer_.reset();
     world.copy_to(target, {0, 0}, target_size);
-    glViewport(0, 0, target_size.x, target_size.y);
-    for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE}) glDisable(test);
-    set_layering(Layering::blended);
+    bind_whole(target, target_size, Layering::blended);
     return draw_list(target_size);
   }
   update_layer(std::move(changed), target_size);
 
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, target_size.x, target_size.y);
-  for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
-  set_layering(Layering::under_all);
+  bind_whole(target, target_size, Layering::under_all);
   over_world_.use();
   over_world_.set("world", 0);
   over_world_.set("layer", 1);

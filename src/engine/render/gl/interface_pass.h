@@ -14,8 +14,8 @@ class InterfacePass {
  public:
   InterfacePass();
 
-  // Draws the overlays, lowest first, on the bound target.
-  void draw(std::span<const Overlay* const> overlays, glm::ivec2 target_size);
+  // Draws the overlays, lowest first, over what the target holds.
+  void draw(std::span<const Overlay* const> overlays, GLuint target, glm::ivec2 target_size);
 
   // Stretches the world over the target with the interface over it. Where the interface covers much of the target
   // and changes little from frame to frame, it is kept in a layer of its own, clear where it shows nothing, drawn

@@ -36,14 +36,6 @@ void clear_to_black(GLuint target) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// Sets the target up as overlays expect it.
-void bind_for_overlays(GLuint target, glm::ivec2 size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, target);
-  glViewport(0, 0, size.x, size.y);
-  for (const GLenum test : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(test);
-  gl::set_layering(gl::Layering::blended);
-}
-
 // A camera or an overlay.
 struct Step {
   int order;
@@ -118,9 +110,7 @@ class Renderer::Passes {
 
  private:
   void draw_interface(std::span<const Overlay* const> overlays, GLuint target, glm::ivec2 size) {
-    if (overlays.empty()) return;
-    bind_for_overlays(target, size);
-    interface_.draw(overlays, size);
+    if (!overlays.empty()) interface_.draw(overlays, target, size);
   }
 
   gl::CameraPass cameras_;
