@@ -3,8 +3,9 @@
 // Each axis is either pinned (the anchors agree; a size of 0 then means "as large as the content") or stretched between
 // two anchors (the size is added to that span). Inside a Stack or Grid the parent places it instead, unless it floats.
 //
-// Layout is worked out only when a canvas is drawn, touched or asked (lay_out). It moves the node by as much as its
-// place changed, so a position set by a tween or by game code holds, as a position local to the parent's pivot.
+// Layout is worked out only when a canvas is drawn, touched (in the parts that hold something touchable) or asked
+// (lay_out). It moves the node by as much as its place changed, so a position set by a tween or by game code holds, as
+// a position local to the parent's pivot.
 #pragma once
 
 #include <vector>

@@ -1,5 +1,6 @@
 #include "engine/widgets/walk.h"
 
+#include <algorithm>
 #include <ranges>
 
 #include "engine/widgets/canvas.h"
@@ -44,6 +45,14 @@ bool belongs_to_parent(const Node& child) {
   return !rect || !rect->roots_canvas;
 }
 
+// Most of a canvas is pictures and texts that take no touch. Asking the flags costs a small part of laying a node out,
+// which is what a touch spent on every one of them.
+bool holds_touchable(const Node& node) {
+  if (const Rect* rect = Rect::of(node); rect && rect->touchable) return true;
+  return std::ranges::any_of(node.children(),
+                             [](const Node* child) { return belongs_to_parent(*child) && holds_touchable(*child); });
+}
+
 }  // namespace
 
 Bounds Placement::project(const Bounds& local) const {
@@ -71,9 +80,8 @@ void walk_shown(Node& node, const Placement& placement,
 }
 
 Node* topmost_touchable(Node& node, const Placement& placement, Vec2 screen_point) {
+  if (!holds_touchable(node)) return nullptr;
   const Rect* rect = Rect::of(node);
-  const bool leaf = node.children().empty();
-  if (leaf && !(rect && rect->touchable)) return nullptr;
   const Placement own = with_widgets(placement, rect);
   if (!own.touchable || !own.clip.contains(screen_point)) return nullptr;
 

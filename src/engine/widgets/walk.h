@@ -28,7 +28,7 @@ struct Placement {
 void walk_shown(Node& node, const Placement& placement,
                 const std::function<void(const Rect&, const Placement&)>& visit);
 
-// The last touchable node in drawing order that lies under the point.
+// The last touchable node in drawing order that lies under the point. It lays out only the parts that hold one.
 Node* topmost_touchable(Node& node, const Placement& placement, Vec2 screen_point);
 
 // Lays out the way down to the node. None when it is on no canvas that is seen.
