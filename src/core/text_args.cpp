@@ -92,7 +92,9 @@ std::string format_text(std::string_view pattern, const TextArgs& args) {
         text += pattern.substr(0, used);
       }
     } else {
-      text += pattern.front();
+      // The plain text up to the next brace goes over at once, rather than a letter at a time.
+      used = std::max<size_t>(1, std::min(pattern.find_first_of("{}", 1), pattern.size()));
+      text += pattern.substr(0, used);
     }
     pattern.remove_prefix(used);
   }
