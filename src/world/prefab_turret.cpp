@@ -17,9 +17,16 @@ constexpr float kShortestLook = 2;
 constexpr float kLongestLook = 5;
 constexpr float kAimRate = 3;
 
-// The pitch and yaw that turn the part's +z toward the point.
-engine::Vec2 angles_toward(const engine::Node& part, engine::Vec3 point) {
-  return engine::euler_toward(point - part.world_position());
+// Each part of the gun turns about one axis alone, so each works out only its own angle of those that turn its +z
+// toward the point (as engine::euler_toward gives them): the other takes as long again, and would be thrown away.
+float yaw_toward(const engine::Node& part, engine::Vec3 point) {
+  const engine::Vec3 direction = point - part.world_position();
+  return glm::degrees(std::atan2(direction.x, direction.z));
+}
+
+float pitch_toward(const engine::Node& part, engine::Vec3 point) {
+  const engine::Vec3 direction = point - part.world_position();
+  return glm::degrees(std::atan2(-direction.y, std::hypot(direction.x, direction.z)));
 }
 
 }  // namespace
@@ -54,9 +61,9 @@ engine::Vec3 prefab_turret::Get_random_pos() {
 void prefab_turret::Set_Lookat(engine::Vec3 target_pos) {
   if (trans_hor) {
     const float base_yaw = trans_hor->parent()->world_euler().y;
-    trans_hor->euler.y = angles_toward(*trans_hor, target_pos).y - base_yaw;
+    trans_hor->euler.y = yaw_toward(*trans_hor, target_pos) - base_yaw;
   }
-  if (trans_ver) trans_ver->euler.x = angles_toward(*trans_ver, target_pos).x;
+  if (trans_ver) trans_ver->euler.x = pitch_toward(*trans_ver, target_pos);
 }
 
 void prefab_turret::late_update() {
