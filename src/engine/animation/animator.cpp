@@ -38,6 +38,9 @@ struct Animator::Layer {
   Playing current;
   Playing next;
   bool announced = false;  // the start state's hook has been told
+  // None of the transitions that wait for no trigger can be taken until a parameter or the state changes: the clip has
+  // run through, so "end" holds for good, and the rest of their conditions are parameters.
+  bool settled = false;
   float blend_length = 0;
   float blend_time = 0;
 
@@ -92,6 +95,7 @@ void Animator::set_float(std::string_view name, float value) {
   if (index < 0 || !std::isfinite(value) || parameters_[index] == value) return;
   parameters_[index] = value;
   at_rest_ = false;
+  for (Layer& layer : layers_) layer.settled = false;
 }
 
 float Animator::get_float(std::string_view name) const {
@@ -181,6 +185,7 @@ void Animator::enter(int index, const AnimatorState& state, float duration) {
   const Playing interrupted = std::exchange(layer.next, {&state, ++states_entered_});
   layer.blend_length = pose_ ? (duration > 0 ? duration : state.blend) : 0;
   layer.blend_time = 0;
+  layer.settled = false;
   at_rest_ = false;
   if (pose_) pose_->freeze(index);
 
@@ -204,7 +209,12 @@ void Animator::advance_layer(int index, float seconds) {
   advance(layer.current, seconds);
   advance(layer.next, seconds);
   if (layer.blend_time >= layer.blend_length) finish_transition(index);
-  if (live()) follow_transition(index, kNoTrigger);
+  if (!live() || layer.settled) return;
+  const bool moved = follow_transition(index, kNoTrigger);
+  // An event still to come may hold the clip back before its end.
+  const Playing& playing = layer.current;
+  layer.settled = !moved && !layer.next.state && playing.time >= playing.state->clip.length &&
+                  playing.next_event >= playing.state->clip.events.size();
 }
 
 void Animator::advance(Playing& playing, float seconds) {

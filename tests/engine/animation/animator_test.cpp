@@ -63,6 +63,29 @@ TEST_F(AnimatorTest, ATriggerWaitsForAStateThatUsesIt) {
   EXPECT_EQ(animator.current_state().name, "ready");
 }
 
+TEST_F(AnimatorTest, AConditionThatComesTrueLongAfterTheClipHasRunThroughIsStillFollowed) {
+  control(R"({"states": {
+    "cast": {"length": 0.2, "to": {"reel": "end & bite", "idle": "tired > 1"}},
+    "reel": {"to": {"cast": "!bite"}}, "idle": {}}})");
+  const auto after = [&](int count) {
+    frames(count);
+    return std::string(animator.current_state().name);
+  };
+  EXPECT_EQ(after(20), "cast");
+  animator.set_bool("bite", true);
+  EXPECT_EQ(after(1), "reel");
+  EXPECT_EQ(after(20), "reel");
+  animator.set_bool("bite", false);
+  EXPECT_EQ(after(1), "cast");
+  EXPECT_EQ(after(20), "cast");
+  animator.set_int("tired", 2);
+  EXPECT_EQ(after(20), "idle");
+
+  animator.play("reel");
+  EXPECT_EQ(after(1), "cast");
+  EXPECT_EQ(after(1), "idle");
+}
+
 TEST_F(AnimatorTest, NoEventIsLostOnALongFrameOrAtTheLastInstant) {
   control(R"({"states": {
     "once": {"length": 0.2, "events": [[0, "note", "first"], [0.2, "note", "last"]], "next": "round"},
