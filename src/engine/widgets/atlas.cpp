@@ -17,6 +17,9 @@ constexpr size_t kMostPixelsAlone = 24'000'000;
 // Clear pixels around a patch, so that filtering never reads its neighbour.
 constexpr int kGutter = 1;
 constexpr int kShelfStep = 8;
+// A fight at 1080x1920 shows some 400 letters and boxes, which took 50 ms a frame for four frames to rasterise again
+// all at once. A few dozen a frame cost a few milliseconds.
+constexpr int kMovesPerFrame = 32;
 
 }  // namespace
 
@@ -32,9 +35,37 @@ const Patch& Atlas::add(size_t key, Made made) {
   return patches_[key] = std::move(patch);
 }
 
+void Atlas::follow_frame() {
+  const int64_t frame = world().time.frame;
+  if (frame == frame_) return;
+  frame_ = frame;
+  moves_left_ = kMovesPerFrame;
+  // A frame that showed nothing from the page that gave way lets it go.
+  if (retiring_ && !retiring_shown_) {
+    drop_patches_on(retiring_);
+    retiring_.reset();
+  }
+  retiring_shown_ = false;
+}
+
+bool Atlas::moves_now(const Patch& patch) {
+  if (!retiring_ || patch.texture != retiring_) return false;
+  retiring_shown_ = true;
+  if (moves_left_ == 0) return false;
+  --moves_left_;
+  ++moved_onto_page_;
+  return true;
+}
+
+void Atlas::drop_patches_on(const std::shared_ptr<Texture>& page) {
+  std::erase_if(patches_, [&page](const auto& entry) { return entry.second.texture == page; });
+}
+
 Patch Atlas::alone(const Bitmap& bitmap) {
   if (pixels_alone_ > kMostPixelsAlone) {
-    std::erase_if(patches_, [this](const auto& entry) { return entry.second.texture != page_; });
+    std::erase_if(patches_, [this](const auto& entry) {
+      return entry.second.texture != page_ && entry.second.texture != retiring_;
+    });
     pixels_alone_ = 0;
   }
   pixels_alone_ += bitmap.pixels.size();
@@ -66,17 +97,20 @@ Patch Atlas::on_page(const Bitmap& bitmap) {
   return {page_, {std::exchange(shelf->used, shelf->used + width), shelf->top}};
 }
 
-// A page that one frame alone has filled gives way to one of twice the room: twice as wide, then twice as high, so
-// that its sides stay powers of two. One filled over many frames holds letters and boxes that are mostly no longer
-// shown, and a page of the same size takes its place: growing each time would take the memory of every size of letter
-// ever shown.
+// A page that is filled in the frame it was started, or while what is shown of the page before is still moving onto
+// it, is too small for what the screen shows: one of twice the room takes its place, twice as wide, then twice as
+// high, so that its sides stay powers of two. One filled over many frames holds letters and boxes that are mostly no
+// longer shown, and a page of the same size takes its place: growing each time would take the memory of every size of
+// letter ever shown. Either way the full page retires, and the patches on it that are still shown move over.
 void Atlas::start_page() {
   const int64_t frame = world().time.frame;
-  const bool filled_at_once = page_ && page_started_ == frame;
+  const bool too_small = page_ && (page_started_ == frame || (retiring_ && moved_onto_page_ > 0));
   glm::ivec2 size = page_ ? page_->size() : glm::ivec2(kFirstPage);
-  if (filled_at_once && size.y < kLargestPage)
-    size = size.x == size.y ? glm::ivec2(size.x * 2, size.y) : glm::ivec2(size.x);
-  std::erase_if(patches_, [this](const auto& entry) { return entry.second.texture == page_; });
+  if (too_small && size.y < kLargestPage) size = size.x == size.y ? glm::ivec2(size.x * 2, size.y) : glm::ivec2(size.x);
+  if (retiring_) drop_patches_on(retiring_);
+  retiring_ = std::move(page_);
+  retiring_shown_ = true;  // its patches were drawn in this frame until now
+  moved_onto_page_ = 0;
   shelves_.clear();
   page_ = std::make_shared<Texture>(size);
   page_started_ = frame;

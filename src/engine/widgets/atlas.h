@@ -1,5 +1,5 @@
 // Keeps what widgets rasterise (letters, sprites, boxes) on one texture, so that a canvas takes few draws.
-// When that is full it starts afresh; a patch that is still held stays good.
+// When that is full it starts afresh, and what is still shown moves onto the fresh page a few patches a frame.
 #pragma once
 
 #include <functional>
@@ -41,8 +41,10 @@ class Atlas {
   // The reference lasts until the next call.
   template <class Make>
   const Patch& get(size_t key, Make&& make) {
+    follow_frame();
     const auto found = patches_.find(key);
-    return found != patches_.end() ? found->second : add(key, make());
+    if (found == patches_.end()) return add(key, make());
+    return moves_now(found->second) ? add(key, make()) : found->second;
   }
 
  private:
@@ -50,6 +52,10 @@ class Atlas {
   Patch alone(const Bitmap& bitmap);
   Patch on_page(const Bitmap& bitmap);
   void start_page();
+  void follow_frame();
+  // Whether a patch asked for is on the page that gave way, and is rasterised again on the fresh one now.
+  bool moves_now(const Patch& patch);
+  void drop_patches_on(const std::shared_ptr<Texture>& page);
 
   struct Shelf {
     int top, height, used;
@@ -58,6 +64,12 @@ class Atlas {
   std::unordered_map<size_t, Patch> patches_;
   std::shared_ptr<Texture> page_;
   int64_t page_started_ = 0;  // the frame
+  // The page before, while patches on it are still shown; they move to the fresh page a few at a time.
+  std::shared_ptr<Texture> retiring_;
+  bool retiring_shown_ = false;  // in this frame
+  int moves_left_ = 0;           // in this frame
+  int moved_onto_page_ = 0;
+  int64_t frame_ = -1;
   std::vector<Shelf> shelves_;
   size_t pixels_alone_ = 0;
 };

@@ -25,6 +25,31 @@ class AtlasTest : public EngineTest {
     }
   }
 
+  // Asks for the squares that a screen shows in every frame, and counts those rasterised for it.
+  int show(size_t first_key, int count) {
+    int made = 0;
+    for (size_t key = first_key; key < first_key + count; ++key) {
+      const Patch& patch = atlas.get(key, [&] {
+        ++made;
+        return Atlas::Made{Bitmap({60, 60})};
+      });
+      EXPECT_TRUE(patch.texture && patch.size == glm::ivec2(60)) << key;
+    }
+    return made;
+  }
+
+  // Frames that show the squares and add twenty that come and go, until those land on another page than the first.
+  std::weak_ptr<Texture> fill_over_frames(size_t shown, int count, size_t& key) {
+    const std::shared_ptr<Texture> first = square(key++, 60).texture;
+    for (;;) {
+      frames();
+      EXPECT_EQ(show(shown, count), 0);
+      for (int i = 0; i < 20; ++i) {
+        if (square(key++, 60).texture != first) return first;
+      }
+    }
+  }
+
   Atlas atlas;
 };
 
@@ -41,6 +66,48 @@ TEST_F(AtlasTest, APageGivesWayToOneOfTwiceTheRoomOnlyWhenOneFrameHasFilledIt) {
   EXPECT_EQ(fill_page(key, 200).texture->size(), first * 2);
   frames();
   EXPECT_EQ(fill_page(key, 200).texture->size(), first * 2);
+}
+
+// Rasterising again at once all that a fight shows at 1080x1920 held four frames for 50 ms each.
+TEST_F(AtlasTest, WhatIsStillShownMovesOntoAFreshPageAFewPatchesAFrame) {
+  constexpr size_t kShown = 1'000'000;
+  ASSERT_EQ(show(kShown, 100), 100);
+  size_t key = 0;
+  const glm::ivec2 size = square(key++, 60).texture->size();
+  const std::weak_ptr<Texture> full = fill_over_frames(kShown, 100, key);
+
+  int moved = 0;
+  int frames_moving = 0;
+  for (int made = show(kShown, 100); made > 0; made = show(kShown, 100)) {
+    EXPECT_LT(made, 50) << "frame " << frames_moving;
+    moved += made;
+    ++frames_moving;
+    frames();
+  }
+  EXPECT_EQ(moved, 100);
+  EXPECT_LE(frames_moving, 8);
+  EXPECT_EQ(square(key++, 60).texture->size(), size);  // what is shown fits, and the page did not grow
+  EXPECT_FALSE(full.expired());
+  frames(2);
+  show(kShown, 100);
+  EXPECT_TRUE(full.expired());  // a frame that showed nothing from it let it go
+}
+
+TEST_F(AtlasTest, APageFilledWhileWhatIsShownStillMovesOntoItGivesWayToALargerOne) {
+  constexpr size_t kShown = 1'000'000;
+  show(kShown, 200);
+  size_t key = 0;
+  const glm::ivec2 size = square(key++, 60).texture->size();
+  fill_over_frames(kShown, 200, key);
+  const std::shared_ptr<Texture> fresh = square(key++, 60).texture;
+  std::shared_ptr<Texture> next = fresh;
+  for (int frame = 0; frame < 10 && next == fresh; ++frame) {
+    frames();
+    show(kShown, 200);
+    for (int i = 0; i < 60 && next == fresh; ++i) next = square(key++, 60).texture;
+  }
+  EXPECT_EQ(fresh->size(), size);
+  EXPECT_EQ(next->size(), glm::ivec2(size.x * 2, size.y));
 }
 
 TEST_F(AtlasTest, PatchesShareAShelfAtMostTwiceTheirHeight) {
@@ -96,7 +163,6 @@ const Patch& add(Atlas& atlas, glm::ivec2 size) {
   return atlas.get(patch_key(size.x, size.y), [size] { return Atlas::Made{Bitmap(size)}; });
 }
 
-// Starting a page drops every patch on the last one, and all that is still shown is rasterised again.
 TEST_F(AtlasTest, PicturesOfNearlyTheSameHeightShareAPageAndLargeOnesHaveTheirOwn) {
   const std::shared_ptr<Texture> page = add(atlas, {100, 199}).texture;
   for (int height = 198; height >= 150; --height) EXPECT_EQ(add(atlas, {100, height}).texture, page) << height;
