@@ -1,13 +1,30 @@
-// A map that is walked in the order in which its keys were added. Lookups are logarithmic; a text key can be looked up
-// by string_view. Adding or erasing moves the entries, so do not keep a pointer to a value across either.
+// A map that is walked in the order in which its keys were added. Lookups are hashed; a text key can be looked up by
+// string_view. Adding or erasing moves the entries, so do not keep a pointer to a value across either.
 #pragma once
 
 #include <functional>
-#include <map>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+// Hashes a text key and the string_view that it is looked up by alike. A frame asks the player's lists by name some
+// twenty times, and a tree compared each name with half a dozen others.
+struct KeyHash {
+  using is_transparent = void;
+
+  template <class K>
+  size_t operator()(const K& key) const {
+    if constexpr (std::is_convertible_v<const K&, std::string_view>) {
+      return std::hash<std::string_view>{}(key);
+    } else {
+      return std::hash<K>{}(key);
+    }
+  }
+};
 
 template <class Key, class Value>
 class OrderedMap {
@@ -73,7 +90,7 @@ class OrderedMap {
   }
 
   std::vector<Entry> entries_;
-  std::map<Key, size_t, std::less<>> index_;
+  std::unordered_map<Key, size_t, KeyHash, std::equal_to<>> index_;
 };
 
 }  // namespace engine
