@@ -1,5 +1,7 @@
 #include "engine/content/inheritance.h"
 
+#include <algorithm>
+
 #include "engine/content/content_store.h"
 
 namespace engine {
@@ -45,6 +47,14 @@ void substitute(Json& json, const Json& params) {
   }
 }
 
+// Whether any text in the value has a "$" in it, and so anything to be substituted.
+bool mentions_params(const Json& json) {
+  if (json.is_text()) return json.as_string().find('$') != std::string::npos;
+  if (json.is_array()) return std::ranges::any_of(json.elements(), mentions_params);
+  return json.is_object() &&
+         std::ranges::any_of(json.members(), [](const Json::Member& member) { return mentions_params(member.value); });
+}
+
 void resolve(Json& json, const SourceLoader& load, int chain) {
   if (json.is_array()) {
     for (Json& element : json.edit_elements()) resolve(element, load, chain);
@@ -62,8 +72,11 @@ void resolve(Json& json, const SourceLoader& load, int chain) {
   if (json["params"].is_object()) {
     Json params = std::move(json.edit("params"));
     json.remove("params");
-    // So that one parameter may default to another.
-    for (auto& param : params.edit_members()) substitute(param.value, Json(params));
+    // So that one parameter may default to another. Each works on a copy of them all, as they stand by then; most
+    // parameters mention none, and a fish's thirty would otherwise be copied thirty times over.
+    for (auto& param : params.edit_members()) {
+      if (mentions_params(param.value)) substitute(param.value, Json(params));
+    }
     substitute(json, params);
   }
   if (!json.is_object()) return;
