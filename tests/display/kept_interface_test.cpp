@@ -144,6 +144,7 @@ TEST_F(KeptInterfaceTest, IsKeptOnlyWhereThatPays) {
   const Bounds screen{{0, 0}, Vec2(kSize)};
   quads = {{{{4, 4}, {30, 20}}, Pixel(255)}};
   EXPECT_FALSE(keeps_layer_after(30)) << "a button or two";
+  EXPECT_LE(difference_in_frame(), 3) << "a button or two over the world that the pass stretches itself";
   quads = {{screen, Pixel(0, 0, 40, 128)}, {{{4, 4}, {30, 20}}, Pixel(255)}};
   EXPECT_TRUE(keeps_layer_after(30)) << "a page that stands still";
   for (int frame = 0; frame < 30; ++frame) {
@@ -151,6 +152,7 @@ TEST_F(KeptInterfaceTest, IsKeptOnlyWhereThatPays) {
     difference_in_frame();
   }
   EXPECT_FALSE(pass.keeps_layer()) << "a page that changes all over in every frame";
+  EXPECT_LE(difference_in_frame(), 3) << "a page that changes all over in every frame";
 }
 
 }  // namespace

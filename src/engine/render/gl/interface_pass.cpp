@@ -33,6 +33,13 @@ constexpr std::string_view kWholeTargetShader = R"(
 layout(location = 0) in vec2 position;
 void main() { gl_Position = vec4(position, 0.0, 1.0); })";
 
+// The world filtered over a larger target. The software renderer's blit of the same stretch costs a tenth more.
+constexpr std::string_view kStretchShader = R"(
+uniform sampler2D world;
+uniform highp vec2 target_size;
+out vec4 result;
+void main() { result = vec4(texture(world, gl_FragCoord.xy / target_size).rgb, 1.0); })";
+
 // The world filtered as a stretch would, and the kept interface, in premultiplied colours, over it pixel for pixel.
 constexpr std::string_view kOverWorldShader = R"(
 uniform sampler2D world;
@@ -72,7 +79,6 @@ void bind_whole(GLuint target, glm::ivec2 size, Layering layering) {
 
 InterfacePass::InterfacePass()
     : program_(kVertexShader, kFragmentShader),
-      over_world_(kWholeTargetShader, kOverWorldShader),
       geometry_(sizeof(Vertex), {{2, GL_FLOAT, offsetof(Vertex, position)},
                                  {2, GL_FLOAT, offsetof(Vertex, uv)},
                                  {4, GL_UNSIGNED_BYTE, offsetof(Vertex, color)}}),
@@ -173,21 +179,31 @@ void InterfacePass::draw_over_world(std::span<const Overlay* const> overlays, co
   keeps_layer_ = spared_ > (keeps_layer_ ? kLeaveLayer : kTakeLayer);
   if (!keeps_layer_) {
     layer_.reset();
-    world.copy_to(target, {0, 0}, target_size);
+    Program& stretch = draw_over_whole(stretch_, kStretchShader, world, target, target_size);
+    stretch.set("world", 0);
+    whole_target_.draw(0, 3);
     bind_whole(target, target_size, Layering::blended);
     return draw_list(target_size);
   }
   update_layer(std::move(changed), target_size);
 
-  bind_whole(target, target_size, Layering::under_all);
-  over_world_.use();
-  over_world_.set("world", 0);
-  over_world_.set("layer", 1);
-  over_world_.set("target_size", Vec2(target_size));
-  world.texture().bind(0);
+  Program& over_world = draw_over_whole(over_world_, kOverWorldShader, world, target, target_size);
+  over_world.set("world", 0);
+  over_world.set("layer", 1);
   layer_->texture().bind(1);
   whole_target_.draw(0, 3);
   glActiveTexture(GL_TEXTURE0);
+}
+
+// Only a larger window on the software renderer uses these programs, and each takes memory of the renderer's.
+Program& InterfacePass::draw_over_whole(std::optional<Program>& program, std::string_view source,
+                                        const Framebuffer& world, GLuint target, glm::ivec2 target_size) {
+  if (!program) program.emplace(kWholeTargetShader, source);
+  bind_whole(target, target_size, Layering::under_all);
+  program->use();
+  program->set("target_size", Vec2(target_size));
+  world.texture().bind(0);
+  return *program;
 }
 
 void InterfacePass::forget_layer() {

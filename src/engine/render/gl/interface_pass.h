@@ -37,9 +37,12 @@ class InterfacePass {
   // Where the frame's triangles differ from the last frame's; and whether keeping the layer would pay, from them.
   std::vector<PixelBox> follow_changes(glm::ivec2 target_size);
   void update_layer(std::vector<PixelBox> changed, glm::ivec2 target_size);
+  // Binds the target for a program drawn over all of it with the world's picture, made at its first use.
+  Program& draw_over_whole(std::optional<Program>& program, std::string_view source, const Framebuffer& world,
+                           GLuint target, glm::ivec2 target_size);
 
   Program program_;
-  Program over_world_;
+  std::optional<Program> stretch_, over_world_;
   Geometry geometry_;
   Geometry whole_target_;
   std::map<std::weak_ptr<engine::Texture>, Texture, std::owner_less<>> textures_;
