@@ -72,8 +72,10 @@ engine::Bounds joined(const engine::Bounds& a, const engine::Bounds& b) {
 // The frame of the topmost card or dialog that dims what lies below it, on screen, as it stands once it has popped in.
 std::optional<engine::Bounds> shown_card(engine::Node& layer, const engine::Node& banner) {
   const auto is_card = [](const engine::Node& node) {
+    // Most of what is looked at is no panel, and need not have its siblings searched for a dimmer.
+    if (node.name != "panel" || !node.active()) return false;
     const engine::Node* dim = node.parent() ? node.parent()->find("dim") : nullptr;
-    return node.name == "panel" && node.active() && dim && dim->active() && engine::Rect::of(node);
+    return dim && dim->active() && engine::Rect::of(node);
   };
   engine::Node* card = nullptr;
   // Windows, popups and dialogs put their cards two levels down at most, and what the platform draws over the game,
