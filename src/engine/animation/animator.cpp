@@ -138,6 +138,14 @@ void Animator::animate() {
   if (!controller_) return;
   if (!pose_) pose_ = std::make_unique<Pose>(node(), controller_->targets, layers_.size());
 
+  if (idle()) {
+    const float seconds = delta_time() * std::max(speed, 0.0F);
+    for (Layer& layer : layers_) {
+      layer.blend_time += seconds;
+      run_clock(layer.current, seconds);
+    }
+    return;
+  }
   for (Layer& layer : layers_) {
     if (!std::exchange(layer.announced, true)) call_hook(layer.current, &StateHook::on_state_enter);
   }
@@ -217,12 +225,25 @@ void Animator::advance_layer(int index, float seconds) {
                   playing.next_event >= playing.state->clip.events.size();
 }
 
+// Only the clocks can change in such a frame: the pose is at rest, no trigger waits, and no layer has a blend to
+// finish, a condition that may hold, an event to come or a hook to tell. A turret's animator waits so nearly all the
+// time.
+bool Animator::idle() const {
+  return at_rest_ && triggers_.empty() && std::ranges::all_of(layers_, [](const Layer& layer) {
+           return layer.announced && layer.settled && !layer.current.state->hook;
+         });
+}
+
 void Animator::advance(Playing& playing, float seconds) {
   if (!playing.state || !live()) return;
+  run_clock(playing, seconds);
+  if (speed > 0 && !playing.state->clip.events.empty()) fire_events(playing);
+  call_hook(playing, &StateHook::on_state_update);
+}
+
+void Animator::run_clock(Playing& playing, float seconds) const {
   const AnimatorState& state = *playing.state;
   playing.time += seconds * state.speed * (state.speed_by < 0 ? 1 : std::max(parameters_[state.speed_by], 0.0F));
-  if (speed > 0 && !state.clip.events.empty()) fire_events(playing);
-  call_hook(playing, &StateHook::on_state_update);
 }
 
 void Animator::fire_events(Playing& playing) {

@@ -80,7 +80,9 @@ class Animator : public Component {
 
   void restart();
   void advance_layer(int layer, float seconds);
+  bool idle() const;
   void advance(Playing& playing, float seconds);
+  void run_clock(Playing& playing, float seconds) const;
   void fire_events(Playing& playing);
   void follow_triggers();
   bool follow_transition(int layer, int trigger);

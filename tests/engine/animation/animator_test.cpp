@@ -72,6 +72,7 @@ TEST_F(AnimatorTest, AConditionThatComesTrueLongAfterTheClipHasRunThroughIsStill
     return std::string(animator.current_state().name);
   };
   EXPECT_EQ(after(20), "cast");
+  EXPECT_NEAR(animator.current_state().normalized_time, 20 * kFrame / 0.2F, 1e-4);
   animator.set_bool("bite", true);
   EXPECT_EQ(after(1), "reel");
   EXPECT_EQ(after(20), "reel");
